@@ -1,0 +1,38 @@
+// The control panel's design: window, then its controls in tab order, in pixels at 96 pixels per inch.
+#pragma once
+#include "framework/Control.h"
+
+struct ControlLayout {
+    const char* Name;
+    int Left, Top, Width, Height;
+    const char* Text;
+    int FontHeight; // 0: the form's font
+    bool Bold;
+    uint8_t Anchors;
+};
+
+constexpr const char* kMainCaption = "Kvintra";
+constexpr int kMainLeft = 140, kMainTop = 255;
+constexpr int kMainClientWidth = 322, kMainClientHeight = 165;
+constexpr const char* kMainFontName = "Tahoma";
+constexpr int kMainFontHeight = -11;
+
+constexpr uint8_t kLeftTop = akLeft | akTop;
+constexpr uint8_t kLeftTopRight = akLeft | akTop | akRight;
+constexpr uint8_t kTopRight = akTop | akRight;
+
+// Tab order 0 to 6 is the order of this list; the labels take no focus.
+constexpr ControlLayout kEdit1 = {"edit1", 4, 8, 300, 19, "Vallbrinke Rackethall", 0, false, kLeftTopRight};
+constexpr ControlLayout kEdit2 = {"Edit2", 8, 77, 300, 25, "Aktuellt kvintra", -16, false, kLeftTopRight};
+constexpr ControlLayout kNumber = {"RxSpinEdit1", 9, 41, 80, 29, "0", -19, true, kLeftTop};
+constexpr ControlLayout kBlink = {"Button1", 92, 43, 117, 26, "Blinka kvintra", 0, false, kLeftTop};
+constexpr ControlLayout kMonitor = {"spMonitor", 8, 122, 80, 21, "2", 0, false, kLeftTop};
+constexpr ControlLayout kQuit = {"Button2", 252, 122, 50, 25, "Avsluta", 0, false, kTopRight};
+constexpr ControlLayout kSwitch = {"Button3", 169, 122, 73, 25, "Byt skärm", 0, false, kTopRight};
+constexpr ControlLayout kMonitorLabel = {"lbMonitor", 8, 106, 44, 13, "lbMonitor", 0, false, kLeftTop};
+constexpr ControlLayout kTipsLabel = {"Label1", 8, 121, 159, 39,
+                                      "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska", 0, false,
+                                      kLeftTop};
+
+constexpr int kMonitorMin = 1;
+constexpr int kMonitorDesignMax = 1000;

@@ -1,0 +1,93 @@
+// Building, scaling and first showing of the display window.
+#include "uBigshow.h"
+#include "app/uMain.h"
+#include "framework/Rounding.h"
+#include "framework/Screen.h"
+#include <algorithm>
+
+TfrmBigshow* frmBigshow = nullptr;
+
+template <class P> P* TfrmBigshow::MakeBand(const BandLayout& band) {
+    auto* p = new P(this);
+    p->SetName(band.Name);
+    p->SetParent(this);
+    p->SetBounds(band.Left, band.Top, band.Width, band.Height);
+    p->SetAlign(band.Align);
+    p->SetColor(band.Color);
+    p->Font().SetName(band.FontName);
+    p->Font().SetHeight(band.FontHeight);
+    p->Font().SetBold(true);
+    p->Font().SetColor(band.FontColor);
+    p->SetCaption(band.Caption);
+    return p;
+}
+
+TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
+    SetName("frmBigshow");
+    BorderStyle = bsNone;
+    ToolWindow = true; // the task bar shows the control panel only
+    SetColor(clBlack);
+    SetBounds(0, 0, kDesignClientWidth, kDesignClientHeight);
+    // Creation order matters: it is the docking order and, reversed, the scaling order.
+    pnTop = MakeBand<TPanel>(kTopBand);
+    pnSiffra = MakeBand<TPanel>(kNumberBand);
+    SecretPanel1 = MakeBand<TSecretPanel>(kSponsorBand);
+    pnBottom = MakeBand<TPanel>(kLabelBand);
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Switchaskrm1 = new TMenuItem(this, PopupMenu1);
+    Switchaskrm1->SetName("Switchaskrm1");
+    Switchaskrm1->Caption = kSwitchCaption;
+    PopupMenu = PopupMenu1;
+
+    Switchaskrm1->OnClick = [this](TObject* s) { Switchaskrm1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+
+    Handle();
+    for (TWinControl* band : Controls()) band->Handle();
+}
+
+TfrmBigshow::~TfrmBigshow() {
+    if (frmBigshow == this) frmBigshow = nullptr;
+}
+
+void TfrmBigshow::FormCreate(TObject*) {
+    ScaleToScreen();
+    SecretPanel1->SetActive(true);
+}
+
+void TfrmBigshow::ScaleToScreen() { ScaleToScreenSize(TScreen::Width(), TScreen::Height()); }
+
+void TfrmBigshow::ScaleToScreenSize(int screenWidth, int screenHeight) {
+    const double rx = screenWidth / static_cast<double>(kDesignWidth);
+    const double ry = screenHeight / static_cast<double>(kDesignHeight);
+    if (screenWidth == kDesignWidth) return;
+    SetHeight(RoundToInt(static_cast<long double>(kDesignHeight) * ry));
+    SetWidth(RoundToInt(static_cast<long double>(kDesignWidth) * rx));
+    ScaleChildren(this, rx, ry);
+}
+
+void TfrmBigshow::ScaleChildren(TWinControl* container, double rx, double ry) {
+    const std::vector<TWinControl*> children = container->Controls();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        TWinControl* c = *it;
+        // Each value is read just before it is written: docking may have moved it since.
+        c->Font().SetSize(RoundToInt(static_cast<long double>(rx) * c->Font().Size()));
+        c->SetWidth(RoundToInt(static_cast<long double>(rx) * c->Width()));
+        c->SetHeight(RoundToInt(static_cast<long double>(ry) * c->Height()));
+        c->SetTop(RoundToInt(static_cast<long double>(ry) * c->Top()));
+        c->SetLeft(RoundToInt(static_cast<long double>(rx) * c->Left()));
+        ScaleChildren(c, rx, ry);
+    }
+}
+
+void TfrmBigshow::BeforeShow() {
+    if (FShownOnce) return;
+    FShownOnce = true;
+    const int w = TScreen::Width(), h = TScreen::Height();
+    SetBounds(std::max(0, (w - Width()) / 2), std::max(0, (h - Height()) / 2), Width(), Height());
+}
+
+void TfrmBigshow::Switchaskrm1Click(TObject*) {
+    if (frmMain) frmMain->SwitchMonitor();
+}

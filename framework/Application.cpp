@@ -1,0 +1,71 @@
+// Process set-up, message loop and the error box.
+#include "Application.h"
+#include "Form.h"
+
+TApplication::TApplication() {
+    SetProcessDPIAware();
+    // A hall display must stay lit: no monitor power-off or idle sleep while the program runs.
+    SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
+}
+
+TApplication::~TApplication() {
+    DestroyMainForm();
+    SetThreadExecutionState(ES_CONTINUOUS);
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    FMainForm = form;
+    form->SetMainForm(true);
+}
+
+void TApplication::Run() {
+    if (!FMainForm) return;
+    STARTUPINFOA si = {sizeof(si)};
+    GetStartupInfoA(&si);
+    int show = (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL;
+    if (show == SW_SHOWMINIMIZED || show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE)
+        FMainForm->ShowWithCommand(SW_SHOWMINIMIZED);
+    else if (show == SW_SHOWMAXIMIZED)
+        FMainForm->ShowWithCommand(SW_SHOWMAXIMIZED);
+    else
+        FMainForm->Show();
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void TApplication::DestroyMainForm() {
+    if (!FMainForm) return;
+    TForm* form = FMainForm;
+    FMainForm = nullptr;
+    form->Free();
+}
+
+std::string TitleFromModulePath(const std::string& path) {
+    size_t slash = path.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    // The ANSI case mapping of the system, as for any other window title.
+    if (!name.empty()) {
+        CharLowerBuffA(name.data(), static_cast<DWORD>(name.size()));
+        CharUpperBuffA(name.data(), 1);
+    }
+    return name;
+}
+
+std::string TApplication::Title() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return TitleFromModulePath(path);
+}
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && message.back() == '.') return message;
+    return message + ".";
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    MessageBoxA(nullptr, ErrorBoxText(e.what()).c_str(), Title().c_str(), MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+}

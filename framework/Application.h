@@ -1,0 +1,41 @@
+// The application object: process-wide set-up, the first form as main window, the message loop and the error box.
+#pragma once
+#include "Exception.h"
+#include "Win.h"
+#include <string>
+
+class TForm;
+
+class TApplication {
+  public:
+    // Declares the process DPI-aware and keeps the monitors awake while the program runs.
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Constructs the form, stores it in ref before its creation handler runs, and makes the first one the main form.
+    template <class F> void CreateForm(F*& ref) {
+        ref = new F(nullptr);
+        if (!FMainForm) SetMainForm(ref);
+        ref->AfterConstruction();
+    }
+    TForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form with the show command Windows started the program with, then runs the message loop.
+    void Run();
+    // Destroys the main form (and with it everything it owns).
+    void DestroyMainForm();
+
+    // The error box: stop icon, OK, the message followed by a full stop, the title as caption.
+    static void ShowException(const std::exception& e);
+    // The program file's name up to its first full stop, first letter upper case, the rest lower case.
+    static std::string Title();
+
+  private:
+    void SetMainForm(TForm* form);
+    TForm* FMainForm = nullptr;
+};
+
+std::string TitleFromModulePath(const std::string& path);
+std::string ErrorBoxText(const std::string& message);

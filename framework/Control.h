@@ -1,0 +1,114 @@
+// The base of every window the program makes: bound to its object at WM_NCCREATE, with bounds, docking and anchors.
+#pragma once
+#include "Component.h"
+#include "Font.h"
+#include <string>
+#include <vector>
+
+enum TAlign { alNone, alTop, alBottom, alClient };
+enum TAnchor : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+
+struct TCreateParams {
+    const char* ClassName = nullptr; // a stock class (EDIT, BUTTON ...) or null for the control's own class
+    DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
+    DWORD ExStyle = 0;
+    HWND Parent = nullptr;
+};
+
+class TWinControl : public TComponent {
+  public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    // The window, made when first asked for.
+    HWND Handle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void DestroyHandle();
+
+    TWinControl* Parent() const { return FParent; }
+    void SetParent(TWinControl* value);
+    const std::vector<TWinControl*>& Controls() const { return FControls; }
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    // A write of the bounds; the parent then docks its children again.
+    virtual void SetBounds(int left, int top, int width, int height);
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign v);
+    uint8_t Anchors() const { return FAnchors; }
+    void SetAnchors(uint8_t v);
+
+    TFont& Font() { return FFont; }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor v);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& v);
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+    int TabOrder = -1;
+
+    void Invalidate();
+    // Paints at once, without waiting for the message loop.
+    void Repaint();
+    void SetFocus();
+
+    // Docks the children in creation order: top bands, then bottom bands, then the one that fills.
+    void Realign();
+
+    // A notification (WM_COMMAND code) that the parent received from this control's window.
+    virtual void CommandNotify(WORD code) { (void)code; }
+
+    // The object behind a window of ours; null for windows that are not.
+    static TWinControl* FromHandle(HWND wnd);
+
+  protected:
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual void FontChanged();
+    virtual void Resized() {}
+    // Moves the window without docking the siblings again (used by docking itself).
+    void SetBoundsRaw(int left, int top, int width, int height);
+    void UpdateBoundsFromWindow();
+    // Top-level windows have outer bounds in screen pixels; children have client pixels of their parent.
+    virtual bool IsTopLevel() const { return false; }
+
+  private:
+    static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK StockWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static const char* RegisterOwnClass();
+    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+    void RememberAnchorDistances();
+    void ApplyAnchors();
+
+    HWND FHandle = nullptr;
+    WNDPROC FStockProc = nullptr; // the stock class's own procedure, for stock controls
+    TWinControl* FParent = nullptr;
+    std::vector<TWinControl*> FControls;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    int FAnchorRight = 0, FAnchorBottom = 0;
+    TAlign FAlign = alNone;
+    uint8_t FAnchors = akLeft | akTop;
+    TFont FFont;
+    TColor FColor = 0x00F0F0F0;
+    std::string FCaption;
+    bool FVisible = true;
+    bool FEnabled = true;
+    bool FAligning = false;
+};

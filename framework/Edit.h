@@ -1,0 +1,16 @@
+// A single-line edit (the stock EDIT control) whose every text change fires OnChange.
+#pragma once
+#include "Control.h"
+
+class TEdit : public TWinControl {
+  public:
+    explicit TEdit(TComponent* AOwner) : TWinControl(AOwner) { SetColor(0xFFFFFF); }
+    TNotifyEvent OnChange;
+    std::string Text() const { return Caption(); }
+    void SetText(const std::string& v) { SetCaption(v); }
+    void GetPublishedProperties(std::vector<TPropInfo>& out) override;
+
+  protected:
+    void CreateParams(TCreateParams& params) override;
+    void CommandNotify(WORD code) override;
+};

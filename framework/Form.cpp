@@ -1,0 +1,148 @@
+// Form behaviour on top of the window base: events, showing, closing and end-of-session answers.
+#include "Form.h"
+#include "Application.h"
+#include "Menu.h"
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) { SetVisible(false); }
+
+TForm::~TForm() {
+    if (!FDestroyed) BeforeDestruction();
+}
+
+void TForm::AfterConstruction() {
+    SetLoading(true);
+    for (TComponent* c : Components()) c->SetLoading(true);
+    LoadedAll(this);
+    TComponent::Loaded();
+    try {
+        if (OnCreate) OnCreate(this);
+    } catch (const std::exception& e) {
+        TApplication::ShowException(e);
+    }
+}
+
+void TForm::BeforeDestruction() {
+    if (FDestroyed) return;
+    FDestroyed = true;
+    if (OnDestroy) OnDestroy(this);
+    DestroyHandle();
+    DestroyComponents();
+}
+
+void TForm::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.Parent = nullptr;
+    if (BorderStyle == bsNone) {
+        params.Style = WS_POPUP | WS_CLIPCHILDREN;
+    } else {
+        params.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        if (MaximizeBox) params.Style |= WS_MAXIMIZEBOX;
+    }
+    if (ToolWindow) params.ExStyle |= WS_EX_TOOLWINDOW;
+    // Forms appear only when shown; the window exists before that for the components that need it.
+    params.Style &= ~WS_VISIBLE;
+}
+
+int TForm::ClientWidth() const {
+    if (FClientWidth >= 0) return FClientWidth;
+    return Width();
+}
+
+int TForm::ClientHeight() const {
+    if (FClientHeight >= 0) return FClientHeight;
+    return Height();
+}
+
+void TForm::SetClientSize(int width, int height) {
+    TCreateParams params;
+    const_cast<TForm*>(this)->CreateParams(params);
+    RECT r = {0, 0, width, height};
+    AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+    FClientWidth = width;
+    FClientHeight = height;
+    SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
+}
+
+void TForm::SetVisible(bool v) {
+    bool wasVisible = Visible();
+    if (v && !wasVisible) BeforeShow();
+    TWinControl::SetVisible(v);
+    if (v) Handle();
+    if (HandleAllocated()) ShowWindow(Handle(), v ? SW_SHOW : SW_HIDE);
+}
+
+void TForm::ShowWithCommand(int cmd) {
+    if (!Visible()) BeforeShow();
+    TWinControl::SetVisible(true);
+    ShowWindow(Handle(), cmd);
+}
+
+void TForm::BringToFront() {
+    if (HandleAllocated()) SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    if (HandleAllocated()) SetForegroundWindow(Handle());
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Close() {
+    if (!CloseQuery()) return;
+    Hide();
+    if (FIsMainForm) PostQuitMessage(0);
+}
+
+void TForm::PaintBackground(HDC dc) {
+    RECT r;
+    GetClientRect(Handle(), &r);
+    ScopedBrush brush(CreateSolidBrush(Color()));
+    FillRect(dc, &r, brush.Get());
+}
+
+LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_ERASEBKGND:
+        PaintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_PAINT: {
+        { PaintScope paint(Handle()); }
+        if (OnPaint) OnPaint(this);
+        return 0;
+    }
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            RECT r;
+            GetClientRect(Handle(), &r);
+            FClientWidth = r.right;
+            FClientHeight = r.bottom;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        if (PopupMenu) {
+            int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+            if (x == -1 && y == -1) {
+                POINT p = {0, 0};
+                ClientToScreen(Handle(), &p);
+                x = p.x;
+                y = p.y;
+            }
+            PopupMenu->Popup(x, y, Handle());
+            return 0;
+        }
+        break;
+    case WM_QUERYENDSESSION:
+        return CloseQuery() ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        if (wParam && FIsMainForm) PostQuitMessage(0);
+        return 0;
+    case WM_DISPLAYCHANGE:
+        WMDisplayChange();
+        break;
+    }
+    return TWinControl::HandleMessage(msg, wParam, lParam);
+}

@@ -1,0 +1,65 @@
+// Top-level windows: creation, close query, destruction and paint events; show, hide and close.
+#pragma once
+#include "Control.h"
+
+class TPopupMenu;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+enum TBorderStyle { bsSizeable, bsNone };
+
+class TForm : public TWinControl {
+  public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnPaint;
+    TCloseQueryEvent OnCloseQuery;
+    TPopupMenu* PopupMenu = nullptr; // not owned: one of the form's components
+
+    // Loaded for every component, then the creation handler; a failure of the handler goes to the error box.
+    void AfterConstruction();
+    // The destruction handler, then the window, then the components, last first.
+    void BeforeDestruction() override;
+
+    void SetMainForm(bool v) { FIsMainForm = v; }
+    bool IsMainForm() const { return FIsMainForm; }
+    TBorderStyle BorderStyle = bsSizeable;
+    bool MaximizeBox = true;
+    bool ToolWindow = false; // no task-bar entry of its own
+
+    void SetVisible(bool v) override;
+    void ShowWithCommand(int cmd);
+    void BringToFront();
+    // Asks the close query; a main form that may close ends the message loop.
+    void Close();
+    bool CloseQuery();
+
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientSize(int width, int height);
+
+    // Called just before the form goes from hidden to shown.
+    virtual void BeforeShow() {}
+    // The display settings changed (resolution or monitor layout).
+    virtual void WMDisplayChange() {}
+
+  protected:
+    void CreateParams(TCreateParams& params) override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool IsTopLevel() const override { return true; }
+
+  private:
+    void PaintBackground(HDC dc);
+    bool FIsMainForm = false;
+    bool FDestroyed = false;
+    int FClientWidth = -1, FClientHeight = -1;
+};
+
+// Makes a form owned by another component and runs its creation, as forms made at run time are made.
+template <class F> F* CreateOwnedForm(TComponent* owner) {
+    F* form = new F(owner);
+    form->AfterConstruction();
+    return form;
+}

@@ -1,0 +1,104 @@
+// Small owners for GDI objects, device contexts and selections, so that none can leak on any path.
+#pragma once
+#include "Win.h"
+
+class NonCopyable {
+  public:
+    NonCopyable() = default;
+    NonCopyable(const NonCopyable&) = delete;
+    NonCopyable& operator=(const NonCopyable&) = delete;
+};
+
+// Owns one GDI object (font, brush, bitmap, pen) and deletes it.
+template <class H> class ScopedGdiObject : NonCopyable {
+  public:
+    explicit ScopedGdiObject(H h = nullptr) : FHandle(h) {}
+    ~ScopedGdiObject() { Reset(); }
+    void Reset(H h = nullptr) {
+        if (FHandle) DeleteObject(FHandle);
+        FHandle = h;
+    }
+    H Get() const { return FHandle; }
+    explicit operator bool() const { return FHandle != nullptr; }
+
+  private:
+    H FHandle;
+};
+using ScopedFont = ScopedGdiObject<HFONT>;
+using ScopedBrush = ScopedGdiObject<HBRUSH>;
+using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+
+// Selects an object into a DC and puts the previous one back.
+class ScopedSelect : NonCopyable {
+  public:
+    ScopedSelect(HDC dc, HGDIOBJ obj) : FDC(dc), FOld(SelectObject(dc, obj)) {}
+    ~ScopedSelect() { SelectObject(FDC, FOld); }
+
+  private:
+    HDC FDC;
+    HGDIOBJ FOld;
+};
+
+// A window's DC from GetDC, released at the end of the scope.
+class ScopedWindowDC : NonCopyable {
+  public:
+    explicit ScopedWindowDC(HWND wnd) : FWnd(wnd), FDC(GetDC(wnd)) {}
+    ~ScopedWindowDC() {
+        if (FDC) ReleaseDC(FWnd, FDC);
+    }
+    HDC Get() const { return FDC; }
+
+  private:
+    HWND FWnd;
+    HDC FDC;
+};
+
+// BeginPaint / EndPaint.
+class PaintScope : NonCopyable {
+  public:
+    explicit PaintScope(HWND wnd) : FWnd(wnd) { FDC = BeginPaint(wnd, &FPS); }
+    ~PaintScope() { EndPaint(FWnd, &FPS); }
+    HDC Get() const { return FDC; }
+
+  private:
+    HWND FWnd;
+    PAINTSTRUCT FPS = {};
+    HDC FDC;
+};
+
+// A memory DC with a compatible bitmap of a given size, for drawing away from the screen.
+class OffscreenBitmap : NonCopyable {
+  public:
+    OffscreenBitmap(HDC reference, int width, int height)
+        : FDC(CreateCompatibleDC(reference)),
+          FBitmap(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1)),
+          FSelect(FDC.Get(), FBitmap.Get()) {}
+    ~OffscreenBitmap() = default;
+    HDC DC() const { return FDC.Get(); }
+
+  private:
+    struct OwnedDC : NonCopyable {
+        explicit OwnedDC(HDC dc) : dc(dc) {}
+        ~OwnedDC() {
+            if (dc) DeleteDC(dc);
+        }
+        HDC Get() const { return dc; }
+        HDC dc;
+    };
+    OwnedDC FDC;
+    ScopedBitmap FBitmap;
+    ScopedSelect FSelect; // declared last: unselects before the bitmap and the DC go
+};
+
+// Owns an icon loaded or created for the program.
+class ScopedIcon : NonCopyable {
+  public:
+    explicit ScopedIcon(HICON h = nullptr) : FHandle(h) {}
+    ~ScopedIcon() {
+        if (FHandle) DestroyIcon(FHandle);
+    }
+    HICON Get() const { return FHandle; }
+
+  private:
+    HICON FHandle;
+};

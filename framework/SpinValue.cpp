@@ -1,0 +1,69 @@
+// Text and value rules of the spin field, free of windows so that tests call them directly.
+#include "SpinValue.h"
+#include "Rounding.h"
+#include <cinttypes>
+#include <cstdio>
+
+static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool TryReadInt32(const std::string& text, int32_t& value) {
+    value = 0;
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16, ++i;
+    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+        base = 16, ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16, i += 2;
+    }
+    if (i >= text.size()) return false;
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        int d = HexDigit(text[i]);
+        if (d < 0 || d >= base) return false;
+        magnitude = magnitude * base + d;
+        if (magnitude > limit) return false;
+    }
+    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+int32_t SpinTextValue(const std::string& text) {
+    int32_t value;
+    return TryReadInt32(text, value) ? value : 0;
+}
+
+std::string SpinValueText(long double value) {
+    long double rounded = RoundHalfEven(value);
+    char buffer[64];
+    if (rounded >= -9.2e18L && rounded <= 9.2e18L)
+        snprintf(buffer, sizeof(buffer), "%" PRId64, static_cast<int64_t>(rounded));
+    else
+        snprintf(buffer, sizeof(buffer), "%.0f", static_cast<double>(rounded));
+    return buffer;
+}
+
+long double ClampSpinValue(long double value, long double minValue, long double maxValue) {
+    if (minValue == maxValue) return value;
+    if (value < minValue) return minValue;
+    if (value > maxValue) return maxValue;
+    return value;
+}
+
+bool IsSpinCharAccepted(char c) {
+    return c == '+' || c == '-' || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) < 32;
+}
+
+bool IsUpperLeftHalf(int x, int y, int width, int height) {
+    return static_cast<int64_t>(x) * height + static_cast<int64_t>(y) * width < static_cast<int64_t>(width) * height;
+}
