@@ -1,0 +1,102 @@
+// Helpers for in-process window tests: pump messages until a condition holds, and answer error boxes.
+#pragma once
+#include "framework/Win.h"
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// Handles waiting messages until the condition holds or the deadline passes; returns the condition.
+inline bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        if (condition()) return true;
+        Sleep(5);
+    } while (std::chrono::steady_clock::now() < end);
+    return condition();
+}
+
+// Handles the messages that are waiting now.
+inline void PumpPending() {
+    PumpUntil([] { return false; }, 0);
+}
+
+// Watches from a second thread for message boxes of this process, records their text and closes them with OK.
+class ErrorBoxWatcher {
+  public:
+    ErrorBoxWatcher() : FThread([this] { Run(); }) {}
+    ~ErrorBoxWatcher() {
+        FStop = true;
+        FThread.join();
+    }
+    int Count() const { return FCount; }
+    std::string LastText() const {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FLast;
+    }
+    std::string LastTitle() const {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FTitle;
+    }
+
+  private:
+    static BOOL CALLBACK FindStatic(HWND wnd, LPARAM out) {
+        char cls[32] = {};
+        GetClassNameA(wnd, cls, sizeof(cls));
+        if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextLengthA(wnd) > 0) {
+            char text[1024] = {};
+            GetWindowTextA(wnd, text, sizeof(text));
+            *reinterpret_cast<std::string*>(out) = text;
+        }
+        return TRUE;
+    }
+    struct Search {
+        DWORD pid;
+        HWND found;
+    };
+    static BOOL CALLBACK FindBox(HWND wnd, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        char cls[32] = {};
+        GetClassNameA(wnd, cls, sizeof(cls));
+        DWORD pid = 0;
+        GetWindowThreadProcessId(wnd, &pid);
+        if (pid == s->pid && lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(wnd)) {
+            s->found = wnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void Run() {
+        while (!FStop) {
+            Search s = {GetCurrentProcessId(), nullptr};
+            EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
+            if (s.found) {
+                std::string text;
+                EnumChildWindows(s.found, FindStatic, reinterpret_cast<LPARAM>(&text));
+                char title[256] = {};
+                GetWindowTextA(s.found, title, sizeof(title));
+                {
+                    std::lock_guard<std::mutex> lock(FMutex);
+                    FLast = text;
+                    FTitle = title;
+                }
+                ++FCount;
+                SendMessageA(s.found, WM_COMMAND, IDOK, 0);
+                Sleep(50);
+            }
+            Sleep(20);
+        }
+    }
+    std::atomic<bool> FStop{false};
+    std::atomic<int> FCount{0};
+    mutable std::mutex FMutex;
+    std::string FLast, FTitle;
+    std::thread FThread;
+};
