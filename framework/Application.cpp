@@ -18,6 +18,16 @@ void TApplication::SetMainForm(TForm* form) {
     form->SetMainForm(true);
 }
 
+// Tab and Shift+Tab move the focus through a form's controls in their window order.
+static bool HandleTabKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root || root == msg.hwnd) return false;
+    HWND next = GetNextDlgTabItem(root, GetFocus(), GetKeyState(VK_SHIFT) < 0);
+    if (next) SetFocus(next);
+    return true;
+}
+
 void TApplication::Run() {
     if (!FMainForm) return;
     STARTUPINFOA si = {sizeof(si)};
@@ -31,6 +41,7 @@ void TApplication::Run() {
         FMainForm->Show();
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (HandleTabKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

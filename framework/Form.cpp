@@ -24,7 +24,12 @@ void TForm::AfterConstruction() {
 void TForm::BeforeDestruction() {
     if (FDestroyed) return;
     FDestroyed = true;
-    if (OnDestroy) OnDestroy(this);
+    // A failing destruction handler is reported, and the form still goes.
+    try {
+        if (OnDestroy) OnDestroy(this);
+    } catch (const std::exception& e) {
+        TApplication::ShowException(e);
+    }
     DestroyHandle();
     DestroyComponents();
 }
