@@ -1,6 +1,7 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
 #include "PanelText.h"
+#include "Placement.h"
 #include "display/uBigshow.h"
 
 TfrmMain* frmMain = nullptr;
@@ -114,7 +115,10 @@ void TfrmMain::FormCreate(TObject*) {
 }
 
 void TfrmMain::RestoreStoredSettings() {}
-void TfrmMain::ShowMonitorCount() {}
+void TfrmMain::ShowMonitorCount() {
+    lbMonitor->SetCaption(MonitorCountCaption(Screen.MonitorCount()));
+    spMonitor->MaxValue = Screen.MonitorCount();
+}
 void TfrmMain::SetUpHotKeys() {}
 void TfrmMain::CheckHotKeyDuplicates() {}
 void TfrmMain::SaveStoredSettings() {}
@@ -194,7 +198,43 @@ void TfrmMain::MinskaClick(TObject*) {
     RxSpinEdit1Change(nullptr);
 }
 
-void TfrmMain::spMonitorChange(TObject*) {}
+std::vector<MonitorEntry> TfrmMain::MonitorEntries() const {
+    std::vector<MonitorEntry> entries;
+    for (const TMonitor& m : Screen.Monitors())
+        entries.push_back(m.Valid() ? MonitorEntry(m.Bounds()) : std::nullopt);
+    return entries;
+}
+
+void TfrmMain::spMonitorChange(TObject*) {
+    if (!frmBigshow) return;
+    PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
+    if (!plan.Possible) return;
+    // Four separate moves, in this order.
+    frmBigshow->SetLeft(plan.Display.Left);
+    frmBigshow->SetTop(plan.Display.Top);
+    frmBigshow->SetWidth(plan.Display.Width);
+    frmBigshow->SetHeight(plan.Display.Height);
+    if (plan.PanelLeft) {
+        SetLeft(*plan.PanelLeft);
+    } else if (Visible()) {
+        // A single monitor: the display covers it, so the panel must stay usable in front of it.
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void TfrmMain::BeforeShow() {
+    int index = Screen.MonitorIndexOfWindow(Handle());
+    if (index < 0) {
+        // The monitor layout changed since the list was taken.
+        Screen.GetMonitors();
+        index = Screen.MonitorIndexOfWindow(Handle());
+    }
+    if (index <= 0) return;
+    const TRectBounds panel = {Left(), Top(), Width(), Height()};
+    TPointXY p = BringOntoFirstMonitor(panel, Screen.Monitors()[static_cast<size_t>(index)].Bounds(),
+                                       Screen.Monitors()[0].Bounds());
+    SetBounds(p.X, p.Y, Width(), Height());
+}
 
 void TfrmMain::Button3Click(TObject*) { SwitchMonitor(); }
 

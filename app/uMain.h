@@ -1,6 +1,7 @@
 // The control panel: the operator's window, start-up, the number commands and shutdown.
 #pragma once
 #include "MainLayout.h"
+#include "Placement.h"
 #include "framework/Button.h"
 #include "framework/Edit.h"
 #include "framework/Form.h"
@@ -45,7 +46,12 @@ class TfrmMain : public TForm {
     // "Byt skärm", shared by the button and the display's menu.
     void SwitchMonitor();
 
+  protected:
+    // The showing rule: a panel on another monitor comes onto the first monitor of the list.
+    void BeforeShow() override;
+
   private:
+    std::vector<MonitorEntry> MonitorEntries() const;
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     int Scaled(int pixels) const;

@@ -1,0 +1,88 @@
+// The display's one-time scaling to the primary screen: window size, band heights, fonts and band order.
+#include "display/uBigshow.h"
+#include "framework/Screen.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScaleCase {
+    int screenWidth, screenHeight;
+    int windowWidth, windowHeight;
+    int top, number, label, sponsor;        // band heights
+    int topPt, numberPt, labelPt, sponsorPt; // font sizes in points
+};
+
+class ScalingTest : public testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScalingTest, BandsFollowTheVerticalRatioAndFontsTheHorizontal) {
+    const ScaleCase& c = GetParam();
+    auto* display = new TfrmBigshow(nullptr);
+    display->ScaleToScreenSize(c.screenWidth, c.screenHeight);
+    EXPECT_EQ(display->Width(), c.windowWidth);
+    EXPECT_EQ(display->Height(), c.windowHeight);
+    EXPECT_EQ(display->pnTop->Height(), c.top);
+    EXPECT_EQ(display->pnSiffra->Height(), c.number);
+    EXPECT_EQ(display->pnBottom->Height(), c.label);
+    EXPECT_EQ(display->SecretPanel1->Height(), c.sponsor);
+    EXPECT_EQ(display->pnTop->Font().Size(), c.topPt);
+    EXPECT_EQ(display->pnSiffra->Font().Size(), c.numberPt);
+    EXPECT_EQ(display->pnBottom->Font().Size(), c.labelPt);
+    EXPECT_EQ(display->SecretPanel1->Font().Size(), c.sponsorPt);
+    // Stacked top to bottom without gaps, each band the window's full width.
+    EXPECT_EQ(display->pnTop->Top(), 0);
+    EXPECT_EQ(display->pnSiffra->Top(), display->pnTop->Height());
+    EXPECT_EQ(display->pnBottom->Top(), display->pnSiffra->Top() + display->pnSiffra->Height());
+    EXPECT_EQ(display->SecretPanel1->Top(), display->pnBottom->Top() + display->pnBottom->Height());
+    EXPECT_EQ(display->SecretPanel1->Top() + display->SecretPanel1->Height(), c.windowHeight);
+    for (TWinControl* band : display->Controls()) EXPECT_EQ(band->Width(), c.windowWidth);
+    display->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrimaryScreens, ScalingTest,
+    testing::Values(ScaleCase{1024, 768, 1024, 768, 73, 573, 90, 32, 26, 358, 49, 12},
+                    ScaleCase{1920, 1080, 1920, 1080, 103, 806, 126, 45, 48, 672, 91, 22},
+                    // 38 pt x 1.75 = 66.5: the even neighbour.
+                    ScaleCase{1400, 1050, 1400, 1050, 100, 784, 122, 44, 35, 490, 66, 16},
+                    // 800 wide: nothing changes, whatever the height.
+                    ScaleCase{800, 600, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9},
+                    ScaleCase{800, 1280, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9}));
+
+TEST(Scaling, FontHeightsFollowThePointSizes) {
+    auto* display = new TfrmBigshow(nullptr);
+    display->ScaleToScreenSize(1024, 768);
+    EXPECT_EQ(display->pnTop->Font().Height(), -35);
+    EXPECT_EQ(display->pnSiffra->Font().Height(), -477);
+    EXPECT_EQ(display->pnBottom->Font().Height(), -65);
+    EXPECT_EQ(display->SecretPanel1->Font().Height(), -16);
+    display->Free();
+}
+
+TEST(Scaling, FirstShowingCentresOnThePrimaryScreenOnly) {
+    auto* display = new TfrmBigshow(nullptr);
+    display->Show();
+    EXPECT_EQ(display->Left(), std::max(0, (TScreen::Width() - 792) / 2));
+    EXPECT_EQ(display->Top(), std::max(0, (TScreen::Height() - 578) / 2));
+    display->Hide();
+    display->SetBounds(5, 6, 792, 578);
+    display->Show();
+    EXPECT_EQ(display->Left(), 5);
+    display->Free();
+}
+
+TEST(Scaling, DisplaySettingsChangeNeitherScalesNorMoves) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->SetBounds(1025, 1, 1278, 1022);
+    const int topBand = display->pnTop->Height();
+    SendMessageA(display->Handle(), WM_DISPLAYCHANGE, 24, MAKELPARAM(1280, 1024));
+    PumpPending();
+    EXPECT_EQ(display->Left(), 1025);
+    EXPECT_EQ(display->Width(), 1278);
+    EXPECT_EQ(display->pnTop->Height(), topBand);
+    // After placement on another size the number band takes up the difference.
+    EXPECT_EQ(display->pnSiffra->Height(), 1022 - topBand - display->pnBottom->Height() - display->SecretPanel1->Height());
+    display->Free();
+}
+
+} // namespace
