@@ -25,5 +25,8 @@ struct TPointXY {
 };
 TPointXY BringOntoFirstMonitor(const TRectBounds& panel, const TRectBounds& itsMonitor, const TRectBounds& first);
 
+// "Byt skärm": from any number but 1 to 1, from 1 to 2.
+inline int SwitchedMonitorNumber(int current) { return current != 1 ? 1 : 2; }
+
 // "2 skärmar": the monitor count and the same word also for a single monitor.
 std::string MonitorCountCaption(int count);

@@ -1,8 +1,11 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
 #include "PanelText.h"
+#include "Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
+#include "resources/resource.h"
+#include <shellapi.h>
 
 TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
@@ -50,7 +53,31 @@ template <> TRxSpinEdit* TfrmMain::MakeControl<TRxSpinEdit>(const ControlLayout&
     return c;
 }
 
-TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FDpi(SystemDpi()) {
+namespace {
+TMenuItem* MakeMenuItem(TComponent* owner, TPopupMenu* menu, const char* name, const std::string& caption) {
+    auto* item = new TMenuItem(owner, menu);
+    item->SetName(name);
+    item->Caption = caption;
+    return item;
+}
+
+// The program's icon at the size the notification area draws; the stock one where the program carries none.
+HICON LoadTrayImage() {
+    HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
+}
+
+// The program's icon at one of the window's two icon sizes; null leaves the window the default one.
+HICON LoadWindowIcon(int metricX, int metricY) {
+    return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+}
+} // namespace
+
+TfrmMain::TfrmMain(TComponent* AOwner)
+    : TForm(AOwner), FDpi(SystemDpi()), FBigIcon(LoadWindowIcon(SM_CXICON, SM_CYICON)),
+      FSmallIcon(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON)) {
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
@@ -75,6 +102,33 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FDpi(SystemDpi()) {
     Button3 = MakeControl<TButton>(kSwitch);
     lbMonitor = MakeControl<TLabel>(kMonitorLabel);
     Label1 = MakeControl<TLabel>(kTipsLabel);
+    ZoHK = new TZoHotKeys(this);
+    ZoHK->SetName("ZoHK");
+    FormStorage1 = new TFormStorage(this);
+    FormStorage1->SetName("FormStorage1");
+    FormStorage1->IniFileName = "kvintra.ini";
+    FormStorage1->IniSection = "Settings";
+    FormStorage1->Version = 0;
+    FormStorage1->StoredProps = {"edit1.Text", "Edit2.Text", "RxSpinEdit1.Value", "spMonitor.Value"};
+    WinXP1 = new TWinXP(this);
+    WinXP1->SetName("WinXP1");
+
+    RxTrayIcon1 = new TRxTrayIcon(this);
+    RxTrayIcon1->SetName("RxTrayIcon1");
+    RxTrayIcon1->SetIcon(LoadTrayImage());
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Visakontrollpanel1 = MakeMenuItem(this, PopupMenu1, "Visakontrollpanel1", "Visa kontrollpanel");
+    Visakontrollpanel1->Default = true;
+    OkamedEtt = MakeMenuItem(this, PopupMenu1, "OkamedEtt", "Öka med 1 (nuvarande x)");
+    Minska = MakeMenuItem(this, PopupMenu1, "Minska", "Minska med 1 (nuvarande x)");
+    Flasha = MakeMenuItem(this, PopupMenu1, "Flasha", "Blinka kvintra");
+    Avsluta1 = MakeMenuItem(this, PopupMenu1, "Avsluta1", "Avsluta");
+    N2 = MakeMenuItem(this, PopupMenu1, "N2", "-");
+    Vebtorp1 = MakeMenuItem(this, PopupMenu1, "Vebtorp1", std::string("Gå till ") + kMakerDomain);
+    cKvintra1 = MakeMenuItem(this, PopupMenu1, "cKvintra1", kMakerNotice);
+    cKvintra1->Enabled = false;
+    RxTrayIcon1->SetPopupMenu(PopupMenu1);
 
     edit1->OnChange = Bind(&TfrmMain::Edit1Change);
     Edit2->OnChange = Bind(&TfrmMain::Edit2Change);
@@ -83,12 +137,24 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FDpi(SystemDpi()) {
     spMonitor->OnChange = Bind(&TfrmMain::spMonitorChange);
     Button2->OnClick = Bind(&TfrmMain::Avsluta1Click);
     Button3->OnClick = Bind(&TfrmMain::Button3Click);
+    RxTrayIcon1->OnClick = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        RxTrayIcon1Click(s, b, sh, x, y);
+    };
+    PopupMenu1->OnPopup = Bind(&TfrmMain::PopupMenu1Popup);
+    Visakontrollpanel1->OnClick = Bind(&TfrmMain::Visakontrollpanel1Click);
+    OkamedEtt->OnClick = Bind(&TfrmMain::OkamedEttClick);
+    Minska->OnClick = Bind(&TfrmMain::MinskaClick);
+    Flasha->OnClick = Bind(&TfrmMain::FlashaClick);
+    Avsluta1->OnClick = Bind(&TfrmMain::Avsluta1Click);
+    Vebtorp1->OnClick = Bind(&TfrmMain::Vebtorp1Click);
     OnCreate = Bind(&TfrmMain::FormCreate);
     OnDestroy = Bind(&TfrmMain::FormDestroy);
     OnPaint = Bind(&TfrmMain::FormPaint);
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
 
     Handle();
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
     for (TWinControl* c : Controls()) c->Handle();
 }
 
@@ -114,15 +180,41 @@ void TfrmMain::FormCreate(TObject*) {
     CheckHotKeyDuplicates();
 }
 
-void TfrmMain::RestoreStoredSettings() {}
+void TfrmMain::RestoreStoredSettings() { FormStorage1->RestoreSettings(); }
 void TfrmMain::ShowMonitorCount() {
     lbMonitor->SetCaption(MonitorCountCaption(Screen.MonitorCount()));
     spMonitor->MaxValue = Screen.MonitorCount();
 }
-void TfrmMain::SetUpHotKeys() {}
-void TfrmMain::CheckHotKeyDuplicates() {}
-void TfrmMain::SaveStoredSettings() {}
-void TfrmMain::SetTrayTip(const std::string& tip) { TrayTip = tip; }
+void TfrmMain::SetUpHotKeys() {
+    struct HotKeyRow {
+        TVirtKey Key;
+        void (TfrmMain::*Handler)(TObject*);
+    };
+    static const HotKeyRow kRows[] = {{vkHome, &TfrmMain::OkamedEttClick}, {vkEnd, &TfrmMain::MinskaClick}};
+    for (const HotKeyRow& row : kRows) {
+        THotKeyItem* item = ZoHK->HotKeys()->Add();
+        // The key before the modifiers: an item without a key ignores a change of its modifiers.
+        item->SetVirtKey(row.Key);
+        item->SetModifiers(item->Modifiers() + modWin);
+        item->OnHotKey = Bind(row.Handler);
+        item->SetEnabled(true);
+    }
+}
+
+void TfrmMain::CheckHotKeyDuplicates() {
+    THotKeys* keys = ZoHK->HotKeys();
+    const int n = keys->Count();
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = 0; j < n; ++j) {
+            THotKeyItem* item = keys->Items(i);
+            THotKeyItem* other = keys->Items(j);
+            if (j == i || other->VirtKey() != item->VirtKey() || other->Modifiers() != item->Modifiers()) continue;
+            other->Delete();
+            throw Exception("Dubbla HotKey-definitioner är inte tillåtna");
+        }
+}
+void TfrmMain::SaveStoredSettings() { FormStorage1->SaveSettings(); }
+void TfrmMain::SetTrayTip(const std::string& tip) { RxTrayIcon1->SetHint(tip); }
 
 void TfrmMain::Edit1Change(TObject*) {
     if (frmBigshow) frmBigshow->pnTop->SetCaption(edit1->Text());
@@ -198,6 +290,33 @@ void TfrmMain::MinskaClick(TObject*) {
     RxSpinEdit1Change(nullptr);
 }
 
+void TfrmMain::RxTrayIcon1Click(TObject*, TMouseButton, TShiftState, int, int) {
+    if (Visible())
+        Hide();
+    else
+        Visakontrollpanel1Click(nullptr);
+}
+
+void TfrmMain::PopupMenu1Popup(TObject*) {
+    // The field's text as the operator sees it, not its value: 007 stays 007.
+    OkamedEtt->Caption = "Öka med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
+    Minska->Caption = "Minska med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
+}
+
+void TfrmMain::Visakontrollpanel1Click(TObject*) {
+    Show();
+    // A minimized panel would stay out of sight on its task-bar entry.
+    if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
+    BringToFront();
+    spMonitorChange(nullptr);
+}
+
+void TfrmMain::Vebtorp1Click(TObject*) { ShellOpen(MakerWebAddress); }
+
+void TfrmMain::ShellOpen(const std::string& path) {
+    ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
 std::vector<MonitorEntry> TfrmMain::MonitorEntries() const {
     std::vector<MonitorEntry> entries;
     for (const TMonitor& m : Screen.Monitors())
@@ -239,6 +358,6 @@ void TfrmMain::BeforeShow() {
 void TfrmMain::Button3Click(TObject*) { SwitchMonitor(); }
 
 void TfrmMain::SwitchMonitor() {
-    spMonitor->SetValue(spMonitor->Value() != 1 ? 1 : 2);
+    spMonitor->SetValue(SwitchedMonitorNumber(static_cast<int>(spMonitor->Value())));
     spMonitorChange(nullptr);
 }

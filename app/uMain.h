@@ -2,12 +2,18 @@
 #pragma once
 #include "MainLayout.h"
 #include "Placement.h"
+#include "components/WinXP.h"
+#include "components/ZoHotKey.h"
 #include "framework/Button.h"
 #include "framework/Edit.h"
 #include "framework/Form.h"
+#include "framework/Gdi.h"
 #include "framework/Label.h"
+#include "framework/Menu.h"
 #include "framework/Screen.h"
 #include "framework/SpinEdit.h"
+#include "settings/FormStorage.h"
+#include "framework/TrayIcon.h"
 
 class TfrmMain : public TForm {
   public:
@@ -23,10 +29,25 @@ class TfrmMain : public TForm {
     TButton* Button3;
     TLabel* lbMonitor;
     TLabel* Label1;
+    // Windows key + Home and + End, while any program has the focus.
+    TZoHotKeys* ZoHK;
+    // Keeps the hall name, label, number and monitor in the settings file between runs.
+    TFormStorage* FormStorage1;
+    // Guards the visual-style manifest that the program carries.
+    TWinXP* WinXP1;
     // The monitor list, taken at start.
     TScreen Screen;
-    // The tray tip as last built (the tray icon shows it).
-    std::string TrayTip;
+    // The tray icon and its menu.
+    TRxTrayIcon* RxTrayIcon1;
+    TPopupMenu* PopupMenu1;
+    TMenuItem* Visakontrollpanel1;
+    TMenuItem* OkamedEtt;
+    TMenuItem* Minska;
+    TMenuItem* Flasha;
+    TMenuItem* Avsluta1;
+    TMenuItem* N2;
+    TMenuItem* Vebtorp1;
+    TMenuItem* cKvintra1;
 
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
@@ -40,6 +61,13 @@ class TfrmMain : public TForm {
     void FlashaClick(TObject* Sender);
     void OkamedEttClick(TObject* Sender);
     void MinskaClick(TObject* Sender);
+
+    void RxTrayIcon1Click(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void PopupMenu1Popup(TObject* Sender);
+    void Visakontrollpanel1Click(TObject* Sender);
+    void Vebtorp1Click(TObject* Sender);
+    // Hands a path or web address to the shell's default action; a refusal is not reported.
+    void ShellOpen(const std::string& path);
 
     void spMonitorChange(TObject* Sender);
     void Button3Click(TObject* Sender);
@@ -65,6 +93,9 @@ class TfrmMain : public TForm {
     void SaveStoredSettings();
 
     int FDpi = 96;
+    // The window icon at the two sizes the window asks for; it must outlive the window.
+    ScopedIcon FBigIcon;
+    ScopedIcon FSmallIcon;
 };
 
 extern TfrmMain* frmMain;

@@ -1,5 +1,6 @@
 // Building, scaling and first showing of the display window.
 #include "uBigshow.h"
+#include "app/Maker.h"
 #include "app/uMain.h"
 #include "framework/Rounding.h"
 #include "framework/Screen.h"
@@ -32,6 +33,10 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
     pnTop = MakeBand<TPanel>(kTopBand);
     pnSiffra = MakeBand<TPanel>(kNumberBand);
     SecretPanel1 = MakeBand<TSecretPanel>(kSponsorBand);
+    SecretPanel1->SetLines({kSponsorText});
+    SecretPanel1->SetCycled(true);
+    SecretPanel1->SetScrollDirection(sdHorizontal);
+    SecretPanel1->SetInterval(30); // ms per pixel
     pnBottom = MakeBand<TPanel>(kLabelBand);
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");

@@ -255,6 +255,7 @@ void TWinControl::SetCaption(const std::string& v) {
     if (v == Caption()) return;
     FCaption = v;
     if (FHandle) SetWindowTextA(FHandle, v.c_str());
+    CaptionChanged();
     Invalidate();
 }
 

@@ -82,6 +82,7 @@ class TWinControl : public TComponent {
     virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
     virtual void FontChanged();
+    virtual void CaptionChanged() {}
     virtual void Resized() {}
     // Moves the window without docking the siblings again (used by docking itself).
     void SetBoundsRaw(int left, int top, int width, int height);

@@ -1,4 +1,4 @@
-// A static text on the form's background.
+// A static text on the form's background that takes the size of its text.
 #pragma once
 #include "Control.h"
 
@@ -10,6 +10,15 @@ class TLabel : public TWinControl {
     void CreateParams(TCreateParams& params) override {
         TWinControl::CreateParams(params);
         params.ClassName = "STATIC";
-        params.Style |= SS_LEFT;
+        params.Style |= SS_LEFTNOWORDWRAP;
+    }
+    // A caption written at run time ("2 skärmar") must show whole, not cut at the designed width.
+    void CaptionChanged() override {
+        RECT r = {0, 0, 0, 0};
+        ScopedWindowDC dc(nullptr);
+        ScopedSelect font(dc.Get(), Font().Handle());
+        std::string text = Caption();
+        DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX);
+        SetBounds(Left(), Top(), r.right, r.bottom);
     }
 };

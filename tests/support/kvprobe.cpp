@@ -1,5 +1,7 @@
 // Reads and pokes another program's windows from outside, for the black-box tests (one line per window, tab-separated).
 #include <windows.h>
+#include <commctrl.h>
+#include <tlhelp32.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +11,7 @@ namespace {
 
 std::string TextOf(HWND wnd) {
     char buffer[1024] = {};
-    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 2000,
+    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 300,
                         nullptr);
     std::string text = buffer;
     for (char& c : text)
@@ -57,6 +59,40 @@ int PrintMenu() {
     return 0;
 }
 
+// The full path of every module loaded in the process that owns the window: shows which comctl32 it got.
+int PrintModules(HWND wnd) {
+    DWORD pid = 0;
+    if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+    if (snapshot == INVALID_HANDLE_VALUE) return 1;
+    MODULEENTRY32 entry = {sizeof(entry)};
+    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
+        printf("%s\n", entry.szExePath);
+    CloseHandle(snapshot);
+    return 0;
+}
+
+// A button's ideal size; only the version-6 button answers BCM_GETIDEALSIZE, so this shows the visual style.
+// The answer is written through a pointer, which must point into the button's own process.
+int PrintIdealSize(HWND button) {
+    DWORD pid = 0;
+    if (!GetWindowThreadProcessId(button, &pid)) return 1;
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return 1;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(SIZE), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    SIZE size = {};
+    DWORD_PTR answer = 0;
+    bool ok = remote &&
+              SendMessageTimeoutA(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(remote),
+                                  SMTO_ABORTIFHUNG, 300, &answer) &&
+              ReadProcessMemory(process, remote, &size, sizeof(size), nullptr);
+    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    if (!ok) return 1;
+    printf("%llu\t%ld\t%ld\n", static_cast<unsigned long long>(answer), size.cx, size.cy);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +101,8 @@ int main(int argc, char** argv) {
     if (cmd == "windows") return EnumWindows(PrintTop, 0) ? 0 : 1;
     if (cmd == "children" && argc > 2) return EnumChildWindows(ArgWindow(argv[2]), PrintChild, 0), 0;
     if (cmd == "menu") return PrintMenu();
+    if (cmd == "modules" && argc > 2) return PrintModules(ArgWindow(argv[2]));
+    if (cmd == "idealsize" && argc > 2) return PrintIdealSize(ArgWindow(argv[2]));
     if (cmd == "click" && argc > 2) return PostMessageA(ArgWindow(argv[2]), BM_CLICK, 0, 0) ? 0 : 1;
     if (cmd == "send" && argc > 5) {
         LRESULT r = SendMessageA(ArgWindow(argv[2]), static_cast<UINT>(strtoul(argv[3], nullptr, 0)),

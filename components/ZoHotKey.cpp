@@ -1,0 +1,236 @@
+// Hot-key items and their registration, and the component that routes the form's hot-key messages to them.
+#include "ZoHotKey.h"
+#include "framework/Application.h"
+
+namespace {
+// Where the hooked window keeps its component, so that one plain procedure serves every hooked form.
+constexpr const char* kHookProp = "Kvintra.ZoHotKeys";
+
+// Indexed by the modifier's ordinal.
+constexpr UINT kModifierFlags[] = {MOD_SHIFT, MOD_CONTROL, MOD_ALT, MOD_WIN};
+constexpr const char* kModifierNames[] = {"Shift", "Control", "Alt", "Win"};
+constexpr TModifier kModifierOrder[] = {modShift, modControl, modAlt, modWin};
+} // namespace
+
+UINT ModifiersToFlags(TModifiers Value) {
+    UINT flags = 0;
+    for (TModifier m : kModifierOrder)
+        if (Value.Contains(m)) flags |= kModifierFlags[m];
+    return flags;
+}
+
+std::string HotKeyDisplayName(TModifiers modifiers, TVirtKey key) {
+    std::string text;
+    for (TModifier m : kModifierOrder)
+        if (modifiers.Contains(m)) text += kModifierNames[m];
+    if (text.empty()) return VirtKeyNames[key];
+    return text + "_" + VirtKeyNames[key];
+}
+
+// ---- THotKeyItem
+
+THotKeyItem::THotKeyItem(TCollection* ACollection) : TCollectionItem(ACollection) {}
+
+THotKeyItem::~THotKeyItem() {
+    // A combination this program no longer uses must not stay held.
+    UnregisterKey();
+}
+
+TZoHotKeys* THotKeyItem::Component() const {
+    auto* hotKeys = dynamic_cast<THotKeys*>(Collection());
+    return hotKeys ? hotKeys->Component() : nullptr;
+}
+
+bool THotKeyItem::InDesignMode() const {
+    TZoHotKeys* component = Component();
+    return component && component->IsDesigning();
+}
+
+HWND THotKeyItem::Window() const {
+    TZoHotKeys* component = Component();
+    return component ? component->HookedWindow() : nullptr;
+}
+
+void THotKeyItem::SetEnabled(bool Value) {
+    if (Value == FEnabled) return;
+    FEnabled = Value;
+    if (InDesignMode()) return;
+    if (FEnabled)
+        RegisterKey();
+    else
+        UnregisterKey();
+}
+
+void THotKeyItem::SetModifiers(TModifiers Value) {
+    if (Value == FModifiers || FVirtKey == vkNone) return;
+    FModifiers = Value;
+}
+
+void THotKeyItem::SetVirtKey(TVirtKey Value) {
+    if (Value == FVirtKey) return;
+    FVirtKey = Value;
+    if (Value != vkNone) return;
+    // An item without a key is always disabled, released and without modifiers.
+    SetEnabled(false);
+    FModifiers = TModifiers();
+}
+
+void THotKeyItem::RegisterKey() {
+    FRegistered = false;
+    if (FVirtKey == vkNone) return;
+    // Only the window whose messages pass through the component can deliver the presses.
+    HWND wnd = Window();
+    if (!wnd) return;
+    FRegistered = RegisterHotKey(wnd, ID(), ModifiersToFlags(FModifiers), VirtKeyCodes[FVirtKey]) != 0;
+}
+
+void THotKeyItem::UnregisterKey() {
+    if (!FRegistered) return;
+    // Windows gives up a window's hot keys together with the window.
+    HWND wnd = Window();
+    FRegistered = wnd && UnregisterHotKey(wnd, ID()) == 0;
+}
+
+void THotKeyItem::Delete() {
+    if (FRegistered) SetEnabled(false);
+    delete this;
+}
+
+void THotKeyItem::Assign(TObject* Source) {
+    auto* source = dynamic_cast<THotKeyItem*>(Source);
+    if (!source) {
+        TCollectionItem::Assign(Source);
+        return;
+    }
+    // The key first: an item without a key ignores its modifiers, and a copy must be complete.
+    SetVirtKey(source->FVirtKey);
+    SetModifiers(source->FModifiers);
+    SetEnabled(source->FEnabled);
+}
+
+std::string THotKeyItem::GetDisplayName() const {
+    return HotKeyDisplayName(FModifiers, FVirtKey);
+}
+
+// ---- THotKeys
+
+THotKeys::THotKeys(TZoHotKeys* Component)
+    : TCollection([](TCollection* c) -> TCollectionItem* { return new THotKeyItem(c); }),
+      FComponent(Component) {}
+
+THotKeys::~THotKeys() {
+    // Here, not in the base: the items still reach their component and window while they give their keys
+    // back.
+    Clear();
+}
+
+TObject* THotKeys::GetOwner() const {
+    return FComponent;
+}
+
+// ---- TZoHotKeys
+
+TComponent* TZoHotKeys::CheckedOwner(TComponent* AOwner) {
+    if (AOwner)
+        for (TComponent* c : AOwner->Components())
+            if (dynamic_cast<TZoHotKeys*>(c))
+                throw Exception("No more than one TZoHotKeys-component on a form");
+    if (!dynamic_cast<TForm*>(AOwner)) throw Exception("The owner of TZoHotKeys must be a form");
+    return AOwner;
+}
+
+TZoHotKeys::TZoHotKeys(TComponent* AOwner)
+    : TComponent(CheckedOwner(AOwner)), FHotKeys(std::make_unique<THotKeys>(this)) {
+    HookOwner();
+}
+
+TZoHotKeys::~TZoHotKeys() {
+    FHotKeys.reset();
+    UnhookOwner();
+}
+
+void TZoHotKeys::SetHotKeys(THotKeys* Value) {
+    FHotKeys->Assign(Value);
+}
+
+void TZoHotKeys::HookOwner() {
+    if (IsDesigning()) return;
+    // Asking the form for its window creates it when it does not exist yet.
+    HWND wnd = static_cast<TForm*>(Owner())->Handle();
+    if (!SetPropA(wnd, kHookProp, this)) return;
+    FSavedProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
+    FHookedWnd = wnd;
+    SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc));
+}
+
+void TZoHotKeys::UnhookOwner() {
+    // Once the window has gone there is nothing to give back.
+    if (FHookedWnd) {
+        SetWindowLongPtrA(FHookedWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FSavedProc));
+        RemovePropA(FHookedWnd, kHookProp);
+    }
+    FHookedWnd = nullptr;
+    FSavedProc = nullptr;
+}
+
+LRESULT CALLBACK TZoHotKeys::HookProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<TZoHotKeys*>(GetPropA(wnd, kHookProp));
+    if (!self) return DefWindowProcA(wnd, msg, wParam, lParam);
+    // No exception may cross a Windows frame: a failing hot-key handler goes to the error box here.
+    try {
+        return self->HotKeyWndProc(wnd, msg, wParam, lParam);
+    } catch (const std::exception& e) {
+        TApplication::ShowException(e);
+        return 0;
+    }
+}
+
+LRESULT TZoHotKeys::HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // Taken first: a handler may free this component, which then puts the same procedure back.
+    WNDPROC saved = FSavedProc;
+    if (msg == WM_HOTKEY)
+        HotKeyPressed(LOWORD(wParam));
+    else if (msg == WM_DESTROY)
+        WindowDestroyed();
+    else if (msg == WM_NCDESTROY) {
+        // The window's last message: its handle must not be used once it has gone.
+        RemovePropA(wnd, kHookProp);
+        FHookedWnd = nullptr;
+    }
+    return CallWindowProcA(saved, wnd, msg, wParam, lParam);
+}
+
+void TZoHotKeys::HotKeyPressed(int id) {
+    THotKeyItem* item = FHotKeys->FindHotKey(id);
+    if (!item) return;
+    // Copies: a handler may delete the item, or replace the handlers, while it runs.
+    if (TNotifyEvent onHotKey = item->OnHotKey) onHotKey(this);
+    if (!OnHotKeys) return;
+    THotKeyEvent onHotKeys = OnHotKeys;
+    if (THotKeyItem* current = FHotKeys->FindHotKey(id))
+        onHotKeys(this, static_cast<uint16_t>(current->Index()));
+}
+
+void TZoHotKeys::WindowDestroyed() {
+    for (int i = 0; i < FHotKeys->Count(); ++i) {
+        THotKeyItem* item = FHotKeys->Items(i);
+        if (item->Registered()) item->SetEnabled(false);
+    }
+}
+
+void TZoHotKeys::Loaded() {
+    TComponent::Loaded();
+    if (IsDesigning()) return;
+    for (int i = 0; i < FHotKeys->Count(); ++i) {
+        THotKeyItem* item = FHotKeys->Items(i);
+        if (!item->Enabled()) continue;
+        // A registration the item already holds is given back first, so that none is left behind untracked.
+        item->UnregisterKey();
+        item->RegisterKey();
+    }
+}
+
+void TZoHotKeys::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FZoReg) FZoReg = nullptr;
+}

@@ -1,0 +1,279 @@
+// The sponsor band's step arithmetic, its pass drawn once off screen, and the timer thread that moves it.
+#include "SecretPanel.h"
+#include <algorithm>
+#include <chrono>
+
+namespace {
+// One line, tabs expanded, and an ampersand drawn like any other character.
+constexpr UINT kTextFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_NOCLIP;
+
+int WidthOf(const RECT& r) {
+    return r.right - r.left;
+}
+int HeightOf(const RECT& r) {
+    return r.bottom - r.top;
+}
+} // namespace
+
+RECT TickerTextArea(const RECT& client, int lineHeight, TScrollDirection direction) {
+    RECT area = {client.left + kTickerInset, client.top + kTickerInset, client.right - kTickerInset,
+                 client.bottom - kTickerInset};
+    const int excess = HeightOf(area) - lineHeight;
+    if (direction == sdHorizontal && excess > 0) {
+        area.top += excess / 2;
+        area.bottom -= excess / 2;
+    }
+    return area;
+}
+
+bool IsEmptyArea(const RECT& area) {
+    return WidthOf(area) <= 0 || HeightOf(area) <= 0;
+}
+
+int TickerExtent(const RECT& area, TScrollDirection direction) {
+    return std::max(0, direction == sdHorizontal ? WidthOf(area) : HeightOf(area));
+}
+
+int TickerScrollSpan(int textLength, const RECT& area, TScrollDirection direction) {
+    return textLength + TickerExtent(area, direction);
+}
+
+int NextScrollCount(int count, int span, bool cycled) {
+    if (count < span) return count + 1;
+    return cycled ? 0 : count;
+}
+
+int TickerTextOffset(const RECT& area, int count, TScrollDirection direction) {
+    return TickerExtent(area, direction) - count;
+}
+
+TSecretPanel::TSecretPanel(TComponent* AOwner) : TPanel(AOwner) {}
+
+// Runs before the base class destroys the window, so the thread never draws on a window that is gone.
+TSecretPanel::~TSecretPanel() {
+    Stop();
+}
+
+void TSecretPanel::SetActive(bool v) {
+    if (v == FActive) return;
+    if (v)
+        Start();
+    else
+        Stop();
+}
+
+void TSecretPanel::Start() {
+    HWND wnd = Handle();
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FWnd = wnd;
+        FStopping = false;
+        FScrollCount = 0;
+        RecalculateLocked();
+    }
+    FActive = true;
+    FTimer = std::thread([this] { TimerLoop(); });
+}
+
+void TSecretPanel::Stop() {
+    if (FTimer.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(FLock);
+            FStopping = true;
+        }
+        FWake.notify_all();
+        FTimer.join();
+    }
+    std::lock_guard<std::mutex> lock(FLock);
+    FActive = false;
+    FScrollCount = 0;
+    FStrip.reset();
+    FWnd = nullptr;
+}
+
+void TSecretPanel::TimerLoop() {
+    std::unique_lock<std::mutex> lock(FLock);
+    while (!FStopping) {
+        // Wait first, then step: the pace is the interval plus the time the step takes.
+        if (FWake.wait_for(lock, std::chrono::milliseconds(FInterval), [this] { return FStopping; })) break;
+        StepLocked();
+    }
+}
+
+void TSecretPanel::StepLocked() {
+    FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
+    if (!FStrip) return;
+    // The strip holds one extent of background before the text, so the frame starts where the text's offset
+    // puts it; past the span (after a shrink) it shows background only.
+    const int extent = TickerExtent(FArea, FDirection);
+    const int source = std::clamp(extent - TickerTextOffset(FArea, FScrollCount, FDirection), 0, FSpan);
+    const bool across = FDirection == sdHorizontal;
+    ScopedWindowDC dc(FWnd);
+    BitBlt(dc.Get(), FArea.left, FArea.top, WidthOf(FArea), HeightOf(FArea), FStrip->DC(),
+           across ? source : 0, across ? 0 : source, SRCCOPY);
+    // The user-interface thread may be asleep: hand the frame to the screen now rather than at its next idle.
+    GdiFlush();
+}
+
+void TSecretPanel::Recalculate() {
+    if (!FActive) return;
+    std::lock_guard<std::mutex> lock(FLock);
+    RecalculateLocked();
+}
+
+void TSecretPanel::RecalculateLocked() {
+    ScopedWindowDC dc(FWnd);
+    {
+        ScopedSelect font(dc.Get(), Font().Handle());
+        TEXTMETRICA tm = {};
+        GetTextMetricsA(dc.Get(), &tm);
+        FLineHeight = tm.tmHeight + tm.tmExternalLeading;
+    }
+    RECT client = {};
+    GetClientRect(FWnd, &client);
+    FArea = TickerTextArea(client, FLineHeight, FDirection);
+    const int length = MeasureTextLocked(dc.Get());
+    FSpan = TickerScrollSpan(length, FArea, FDirection);
+    RenderStripLocked(dc.Get(), length);
+}
+
+std::string TSecretPanel::HorizontalText() const {
+    std::string text;
+    for (const std::string& line : FLines)
+        text += (text.empty() ? "" : " ") + line;
+    return text;
+}
+
+int TSecretPanel::MeasureTextLocked(HDC dc) {
+    if (FDirection == sdVertical) return static_cast<int>(FLines.size()) * FLineHeight;
+    ScopedSelect font(dc, Font().Handle());
+    const std::string text = HorizontalText();
+    RECT r = {};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, kTextFormat | DT_CALCRECT);
+    return WidthOf(r);
+}
+
+void TSecretPanel::RenderStripLocked(HDC reference, int textLength) {
+    FStrip.reset();
+    if (IsEmptyArea(FArea)) return;
+    const int extent = TickerExtent(FArea, FDirection);
+    const bool across = FDirection == sdHorizontal;
+    const int width = across ? 2 * extent + textLength : WidthOf(FArea);
+    const int height = across ? HeightOf(FArea) : 2 * extent + textLength;
+    FStrip = std::make_unique<OffscreenBitmap>(reference, width, height);
+    HDC dc = FStrip->DC();
+    RECT all = {0, 0, width, height};
+    ScopedBrush brush(CreateSolidBrush(Color()));
+    FillRect(dc, &all, brush.Get());
+    ScopedSelect font(dc, Font().Handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Font().Color());
+    if (across) {
+        const std::string text = HorizontalText();
+        RECT r = {extent, 0, extent + textLength, height};
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, kTextFormat);
+        return;
+    }
+    for (size_t i = 0; i < FLines.size(); ++i) {
+        const int top = extent + static_cast<int>(i) * FLineHeight;
+        RECT r = {0, top, width, top + FLineHeight};
+        DrawTextA(dc, FLines[i].c_str(), static_cast<int>(FLines[i].size()), &r, kTextFormat | DT_CENTER);
+    }
+}
+
+LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_PAINT: {
+        std::lock_guard<std::mutex> lock(FLock);
+        return TPanel::HandleMessage(msg, wParam, lParam);
+    }
+    case WM_DESTROY:
+        Stop(); // the thread draws on this window, so it ends before the window does
+        break;
+    }
+    return TPanel::HandleMessage(msg, wParam, lParam);
+}
+
+// The ordinary painting shows the background only; the next step brings the text back.
+void TSecretPanel::PaintContents(HDC dc, const RECT& client) {
+    ScopedBrush brush(CreateSolidBrush(Color()));
+    FillRect(dc, &client, brush.Get());
+}
+
+void TSecretPanel::FontChanged() {
+    TPanel::FontChanged();
+    Recalculate();
+}
+
+void TSecretPanel::Resized() {
+    if (!FActive) return;
+    Recalculate(); // the scroll count is kept: the pass goes on over the new width
+    Invalidate();
+}
+
+void TSecretPanel::SetColor(TColor v) {
+    TPanel::SetColor(v);
+    Recalculate();
+}
+
+void TSecretPanel::SetLines(const std::vector<std::string>& v) {
+    FLines = v;
+    if (!FActive) return;
+    std::lock_guard<std::mutex> lock(FLock);
+    FScrollCount = 0;
+    RecalculateLocked();
+}
+
+bool TSecretPanel::Cycled() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FCycled;
+}
+
+void TSecretPanel::SetCycled(bool v) {
+    std::lock_guard<std::mutex> lock(FLock);
+    FCycled = v;
+}
+
+TScrollDirection TSecretPanel::ScrollDirection() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FDirection;
+}
+
+void TSecretPanel::SetScrollDirection(TScrollDirection v) {
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FDirection = v;
+    }
+    Recalculate();
+}
+
+int TSecretPanel::Interval() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FInterval;
+}
+
+// At least 1 ms, so that a zero cannot turn the thread into a busy loop.
+void TSecretPanel::SetInterval(int milliseconds) {
+    std::lock_guard<std::mutex> lock(FLock);
+    FInterval = std::max(1, milliseconds);
+}
+
+int TSecretPanel::ScrollCount() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FScrollCount;
+}
+
+int TSecretPanel::ScrollSpan() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FSpan;
+}
+
+int TSecretPanel::LineHeight() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FLineHeight;
+}
+
+RECT TSecretPanel::TextArea() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FArea;
+}

@@ -1,0 +1,120 @@
+// Text and number forms of the settings file, free of files and windows so that tests call them directly.
+#include "IniValue.h"
+#include "framework/TextUtil.h"
+#include "framework/Win.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexDigit(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string ReplaceAll(const std::string& s, char from, const std::string& to) {
+    std::string out;
+    for (char c : s) {
+        if (c == from)
+            out += to;
+        else
+            out += c;
+    }
+    return out;
+}
+
+size_t SkipDigits(const std::string& s, size_t i, std::string& out) {
+    while (i < s.size() && IsDigit(s[i]))
+        out += s[i++];
+    return i;
+}
+
+// Rewrites a number in the system's notation into the C library's, or returns false when it is none.
+bool ToPlainNotation(const std::string& s, const std::string& separator, std::string& plain) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+    const size_t before = plain.size();
+    i = SkipDigits(s, i, plain);
+    size_t digits = plain.size() - before;
+    if (!separator.empty() && s.compare(i, separator.size(), separator) == 0) {
+        plain += '.';
+        const size_t afterPoint = plain.size();
+        i = SkipDigits(s, i + separator.size(), plain);
+        digits += plain.size() - afterPoint;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) plain += s[i++];
+        const size_t start = plain.size();
+        i = SkipDigits(s, i, plain);
+        if (plain.size() == start) return false;
+    }
+    return i == s.size();
+}
+
+bool ReadDigits(const std::string& s, size_t i, int base, int64_t limit, int64_t& magnitude) {
+    if (i >= s.size()) return false;
+    magnitude = 0;
+    for (; i < s.size(); ++i) {
+        const int d = HexDigit(s[i]);
+        if (d < 0 || d >= base) return false;
+        magnitude = magnitude * base + d;
+        if (magnitude > limit) return false;
+    }
+    return true;
+}
+} // namespace
+
+std::string StoredText(const std::string& text) {
+    std::string s = Trim(text);
+    if (!s.empty() && IsQuote(s.front()) && s.front() == s.back()) return '"' + s + '"';
+    return s;
+}
+
+std::string NumberText(long double value) {
+    char buffer[64];
+    snprintf(buffer, sizeof(buffer), "%.18LG", value);
+    // The C library writes in its own "C" notation, whose decimal point already is ".".
+    return buffer;
+}
+
+bool ReadNumberText(const std::string& text, const std::string& decimalSeparator, long double& value) {
+    const std::string separator = decimalSeparator.empty() ? "." : decimalSeparator;
+    std::string plain;
+    if (!ToPlainNotation(ReplaceAll(text, '.', separator), separator, plain)) return false;
+    const long double result = strtold(plain.c_str(), nullptr);
+    if (std::isinf(result)) return false;
+    value = result;
+    return true;
+}
+
+int32_t ReadFormVersion(const std::string& text) {
+    const int64_t max = 2147483647LL;
+    int64_t magnitude = 0;
+    if (!text.empty() && text[0] == '$')
+        return ReadDigits(text, 1, 16, max, magnitude) ? int32_t(magnitude) : 0;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return ReadDigits(text, 2, 16, max, magnitude) ? int32_t(magnitude) : 0;
+    size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) negative = text[i++] == '-';
+    if (!ReadDigits(text, i, 10, negative ? max + 1 : max, magnitude)) return 0;
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string SystemDecimalSeparator() {
+    char buffer[8] = {};
+    if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof(buffer)) == 0) return ".";
+    return buffer;
+}

@@ -1,0 +1,268 @@
+// The control panel with its real display: start-up, live copying, the number commands, close, quit and log-off.
+#include "app/uMain.h"
+#include "display/uBigshow.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+void DeleteSettingsFile() {
+    char dir[MAX_PATH] = {};
+    GetWindowsDirectoryA(dir, MAX_PATH);
+    DeleteFileA((std::string(dir) + "\\kvintra.ini").c_str());
+}
+
+// The number band's background as the screen shows it, sampled from another thread while the UI thread sleeps.
+COLORREF NumberBandPixel() {
+    HWND band = frmBigshow->pnSiffra->Handle();
+    ScopedWindowDC dc(band);
+    return GetPixel(dc.Get(), 3, 3);
+}
+
+bool QuitPosted() {
+    MSG msg;
+    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+class ControlPanelTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        DeleteSettingsFile();
+        AllowClose = false;
+        frmMain = new TfrmMain(nullptr);
+        frmMain->SetMainForm(true);
+        frmMain->AfterConstruction();
+        PumpPending();
+    }
+    void TearDown() override {
+        if (frmMain) frmMain->Free();
+        DeleteSettingsFile();
+        QuitPosted();
+    }
+    // Keys typed at the end of the edit's text, as after a click behind the text.
+    void Type(TWinControl* edit, const std::string& keys) {
+        SendMessageA(edit->Handle(), EM_SETSEL, 0x7FFF, 0x7FFF);
+        for (char c : keys) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+};
+
+TEST_F(ControlPanelTest, StartUpCopiesTheTextsAndLeavesTheNumberResting) {
+    ASSERT_NE(frmBigshow, nullptr);
+    EXPECT_TRUE(IsWindowVisible(frmBigshow->Handle()));
+    EXPECT_EQ(frmBigshow->pnTop->Caption(), "Vallbrinke Rackethall");
+    EXPECT_EQ(frmBigshow->pnBottom->Caption(), "Aktuellt kvintra");
+    EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "0");
+    EXPECT_EQ(frmBigshow->pnSiffra->Color(), clBlack);
+    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), clWhite);
+    EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), "Vallbrinke Rackethall\r\n( 0 )\r\nAktuellt kvintra");
+    EXPECT_EQ(frmMain->lbMonitor->Caption(), "2 sk\xE4rmar");
+    EXPECT_EQ(frmMain->spMonitor->MaxValue, 2);
+    EXPECT_EQ(frmBigshow->Owner(), frmMain);
+}
+
+TEST(ControlPanelBeforeDisplay, HandlersDoNothingWhileTheDisplayDoesNotExist) {
+    frmMain = new TfrmMain(nullptr); // built, but its creation handler has not run
+    ASSERT_EQ(frmBigshow, nullptr);
+    auto start = Clock::now();
+    frmMain->Edit1Change(nullptr);
+    frmMain->Edit2Change(nullptr);
+    frmMain->RxSpinEdit1->SetText("5");
+    frmMain->FlashaClick(nullptr);
+    frmMain->spMonitorChange(nullptr);
+    EXPECT_LT(MsSince(start), 300);
+    EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), "");
+    EXPECT_EQ(frmMain->RxSpinEdit1->Text(), "5");
+    frmMain->Free();
+    EXPECT_EQ(frmMain, nullptr);
+}
+
+TEST_F(ControlPanelTest, EveryKeystrokeCopiesTheWholeTextButNotTheTip) {
+    const std::string tip = frmMain->RxTrayIcon1->Hint();
+    SendMessageA(frmMain->edit1->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    EXPECT_EQ(frmBigshow->pnTop->Caption(), "");
+    Type(frmMain->edit1, "Hal");
+    EXPECT_EQ(frmBigshow->pnTop->Caption(), "Hal");
+    Type(frmMain->edit1, "\b");
+    EXPECT_EQ(frmBigshow->pnTop->Caption(), "Ha");
+    Type(frmMain->Edit2, "!");
+    EXPECT_EQ(frmBigshow->pnBottom->Caption(), "Aktuellt kvintra!");
+    EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), tip);
+}
+
+TEST_F(ControlPanelTest, NumberChangeFlashesWhiteFor400MsThenRests) {
+    std::atomic<bool> stop{false}, sawWhite{false};
+    std::thread sampler([&] {
+        while (!stop) {
+            if (NumberBandPixel() == RGB(255, 255, 255)) sawWhite = true;
+            Sleep(10);
+        }
+    });
+    frmMain->RxSpinEdit1->SetText("");
+    PumpPending();
+    auto start = Clock::now();
+    Type(frmMain->RxSpinEdit1->Editor(), "5");
+    long long elapsed = MsSince(start);
+    stop = true;
+    sampler.join();
+    EXPECT_GE(elapsed, 400);
+    EXPECT_TRUE(sawWhite);
+    EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "5");
+    EXPECT_EQ(frmBigshow->pnSiffra->Color(), clBlack);
+    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), clWhite);
+    EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), "Vallbrinke Rackethall\r\n( 5 )\r\nAktuellt kvintra");
+    EXPECT_TRUE(PumpUntil([] { return NumberBandPixel() == RGB(0, 0, 0); }));
+}
+
+TEST_F(ControlPanelTest, BlinkShowsFourWhitePeriodsIn1600Ms) {
+    frmMain->RxSpinEdit1->SetText("12");
+    PumpPending();
+    const std::string tip = frmMain->RxTrayIcon1->Hint();
+    std::atomic<bool> stop{false};
+    std::vector<bool> samples;
+    std::thread sampler([&] {
+        while (!stop) {
+            samples.push_back(NumberBandPixel() == RGB(255, 255, 255));
+            Sleep(10);
+        }
+    });
+    auto start = Clock::now();
+    frmMain->FlashaClick(nullptr);
+    long long elapsed = MsSince(start);
+    stop = true;
+    sampler.join();
+    int whiteRuns = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (samples[i] && (i == 0 || !samples[i - 1])) ++whiteRuns;
+    EXPECT_GE(elapsed, 1600);
+    EXPECT_EQ(whiteRuns, 4);
+    EXPECT_FALSE(samples.back());
+    EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "12");
+    EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), tip);
+}
+
+TEST_F(ControlPanelTest, RaiseAndLowerRunTheChangeHandlerTwiceOrNotAtAll) {
+    struct Case {
+        const char* text;
+        bool raise;
+        const char* expectedText;
+        const char* expectedCaption;
+        bool runs;
+    } cases[] = {
+        {"12", true, "13", "13", true},
+        {"007", true, "8", "8", true},
+        {"-5", true, "-4", "-4", true},
+        {"2147483647", true, "2147483648", "0", true},
+        {"1", false, "0", "0", true},
+        {"0", false, "0", nullptr, false},
+        {"-5", false, "-5", nullptr, false},
+        {"12a", false, "12a", nullptr, false},
+    };
+    TNotifyEvent handler = frmMain->RxSpinEdit1->OnChange;
+    int notices = 0;
+    frmMain->RxSpinEdit1->OnChange = [&](TObject* s) {
+        ++notices;
+        handler(s);
+    };
+    for (const Case& c : cases) {
+        frmMain->RxSpinEdit1->SetText(c.text);
+        PumpPending();
+        const std::string captionBefore = frmBigshow->pnSiffra->Caption();
+        notices = 0;
+        auto start = Clock::now();
+        c.raise ? frmMain->OkamedEttClick(nullptr) : frmMain->MinskaClick(nullptr);
+        long long elapsed = MsSince(start);
+        EXPECT_EQ(frmMain->RxSpinEdit1->Text(), c.expectedText) << c.text;
+        if (c.runs) {
+            EXPECT_EQ(notices, 1) << c.text;
+            EXPECT_GE(elapsed, 800) << c.text; // the notice's run and the direct one, 400 ms each
+            EXPECT_EQ(frmBigshow->pnSiffra->Caption(), c.expectedCaption) << c.text;
+        } else {
+            EXPECT_EQ(notices, 0) << c.text;
+            EXPECT_LT(elapsed, 300) << c.text;
+            EXPECT_EQ(frmBigshow->pnSiffra->Caption(), captionBefore) << c.text;
+        }
+    }
+}
+
+TEST_F(ControlPanelTest, CloseBoxOnlyHidesAndQuitEndsTheLoop) {
+    frmMain->Show();
+    PumpPending();
+    SendMessageA(frmMain->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(frmMain->Handle()));
+    EXPECT_TRUE(IsWindowVisible(frmBigshow->Handle()));
+    EXPECT_FALSE(QuitPosted());
+    frmMain->Show();
+    frmMain->Avsluta1Click(nullptr);
+    EXPECT_TRUE(AllowClose);
+    EXPECT_FALSE(IsWindowVisible(frmMain->Handle()));
+    EXPECT_TRUE(QuitPosted());
+}
+
+TEST_F(ControlPanelTest, LogOffIsRefusedUntilQuitWasGiven) {
+    frmMain->Show();
+    PumpPending();
+    EXPECT_EQ(SendMessageA(frmMain->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), 0);
+    EXPECT_FALSE(IsWindowVisible(frmMain->Handle()));
+    EXPECT_FALSE(QuitPosted());
+    AllowClose = true;
+    EXPECT_NE(SendMessageA(frmMain->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), 0);
+    SendMessageA(frmMain->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(QuitPosted());
+}
+
+TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne) {
+    frmMain->Show();
+    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    EXPECT_EQ(frmBigshow->Left(), 1025);
+    EXPECT_EQ(frmBigshow->Top(), 1);
+    EXPECT_EQ(frmBigshow->Width(), 1278);
+    EXPECT_EQ(frmBigshow->Height(), 1022);
+    EXPECT_EQ(frmMain->Left(), 10);
+}
+
+TEST_F(ControlPanelTest, SwitchFromButtonAndDisplayMenuTogglesMonitors) {
+    frmMain->Show();
+    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    frmMain->Button3Click(nullptr);
+    EXPECT_EQ(frmMain->spMonitor->Text(), "1");
+    EXPECT_EQ(frmBigshow->Left(), 1);
+    EXPECT_EQ(frmBigshow->Width(), 1022);
+    EXPECT_EQ(frmBigshow->Height(), 766);
+    EXPECT_EQ(frmMain->Left(), 1034);
+    frmBigshow->Switchaskrm1->Click();
+    EXPECT_EQ(frmMain->spMonitor->Text(), "2");
+    EXPECT_EQ(frmBigshow->Left(), 1025);
+    EXPECT_EQ(frmMain->Left(), 10);
+}
+
+TEST_F(ControlPanelTest, StoredNumberAboveTheCountIsKeptAndUsesTheLastMonitor) {
+    frmMain->spMonitor->SetText("3"); // as a restore before the bound was lowered leaves it
+    EXPECT_EQ(frmMain->spMonitor->Text(), "3");
+    EXPECT_EQ(frmBigshow->Left(), 1025);
+    EXPECT_EQ(frmMain->Left(), 10);
+    frmMain->Button3Click(nullptr);
+    EXPECT_EQ(frmMain->spMonitor->Text(), "1");
+}
+
+TEST_F(ControlPanelTest, ShowingThePanelBringsItOntoTheFirstMonitor) {
+    frmMain->Show();
+    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    frmMain->Hide();
+    frmMain->SetBounds(1024 + 300, 400, frmMain->Width(), frmMain->Height());
+    frmMain->Show();
+    EXPECT_EQ(frmMain->Left(), 300);
+    EXPECT_EQ(frmMain->Top(), 400);
+    frmMain->Hide();
+    frmMain->SetBounds(1024 + 1000, 900, frmMain->Width(), frmMain->Height());
+    frmMain->Show();
+    EXPECT_EQ(frmMain->Left(), 1024 - frmMain->Width());
+    EXPECT_EQ(frmMain->Top(), 768 - frmMain->Height());
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The tray icon of the control panel: its tip as the notification area shows it, its menu and its mouse
+// notices.
+#include "app/PanelText.h"
+#include "app/uMain.h"
+#include "display/uBigshow.h"
+#include "tests/support/Pump.h"
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shellapi.h>
+#include <algorithm>
+
+namespace {
+
+void DeleteSettingsFile() {
+    char dir[MAX_PATH] = {};
+    GetWindowsDirectoryA(dir, MAX_PATH);
+    DeleteFileA((std::string(dir) + "\\kvintra.ini").c_str());
+}
+
+bool IsOfClass(HWND wnd, const char* cls) {
+    char name[64] = {};
+    GetClassNameA(wnd, name, sizeof(name));
+    return lstrcmpiA(name, cls) == 0;
+}
+
+std::vector<HWND> TopLevelWindowsOfClass(const char* cls) {
+    struct Search {
+        const char* cls;
+        std::vector<HWND> found;
+    } search{cls, {}};
+    EnumWindows(
+        [](HWND wnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (IsOfClass(wnd, s->cls)) s->found.push_back(wnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The icons the notification area shows. Without a desktop tray, Wine's shell keeps them as child windows of
+// a small tray window, in the order they came, left to right; no other program of the test adds icons.
+std::vector<HWND> ShownTrayIcons() {
+    std::vector<std::pair<LONG, HWND>> icons;
+    for (HWND tray : TopLevelWindowsOfClass("__winex11_standalone_tray"))
+        for (HWND child = GetWindow(tray, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (IsOfClass(child, "__winex11_tray_icon")) {
+                RECT r;
+                GetWindowRect(child, &r);
+                icons.push_back({r.left, child});
+            }
+    std::sort(icons.begin(), icons.end());
+    std::vector<HWND> result;
+    for (const auto& icon : icons)
+        result.push_back(icon.second);
+    return result;
+}
+
+// Memory in another process, for a control there to write into.
+class RemoteBuffer {
+  public:
+    RemoteBuffer(DWORD pid, size_t size)
+        : FProcess(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid)),
+          FAddress(FProcess ? VirtualAllocEx(FProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr) {
+    }
+    ~RemoteBuffer() {
+        if (FAddress) VirtualFreeEx(FProcess, FAddress, 0, MEM_RELEASE);
+        if (FProcess) CloseHandle(FProcess);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    char* Address() const { return static_cast<char*>(FAddress); }
+    bool Write(size_t offset, const void* data, size_t size) const {
+        return WriteProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+    }
+    bool Read(size_t offset, void* data, size_t size) const {
+        return ReadProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+    }
+
+  private:
+    HANDLE FProcess;
+    void* FAddress;
+};
+
+// The tip the notification area shows for an icon, read from the shell's tooltip for it.
+std::string ShownTipOf(HWND icon) {
+    constexpr size_t kChars = 1024;
+    for (HWND tooltip : TopLevelWindowsOfClass(TOOLTIPS_CLASSA)) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(tooltip, &pid);
+        RemoteBuffer remote(pid, sizeof(TTTOOLINFOW) + kChars * sizeof(WCHAR));
+        if (!remote.Address()) continue;
+        TTTOOLINFOW info = {sizeof(info)};
+        info.hwnd = icon;
+        info.uId = reinterpret_cast<UINT_PTR>(icon);
+        info.lpszText = reinterpret_cast<WCHAR*>(remote.Address() + sizeof(info));
+        const WCHAR empty = 0;
+        remote.Write(0, &info, sizeof(info));
+        remote.Write(sizeof(info), &empty, sizeof(empty));
+        SendMessageW(tooltip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote.Address()));
+        WCHAR text[kChars] = {};
+        remote.Read(sizeof(info), text, sizeof(text) - sizeof(WCHAR));
+        if (text[0]) {
+            char ansi[kChars] = {};
+            WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, sizeof(ansi), nullptr, nullptr);
+            return ansi;
+        }
+    }
+    return "";
+}
+
+// The tip of the icon added last; "-" when there is none.
+std::string LastShownTip() {
+    std::vector<HWND> icons = ShownTrayIcons();
+    return icons.empty() ? "-" : ShownTipOf(icons.back());
+}
+
+struct MenuLine {
+    std::string Text; // "-" for the separator
+    bool Grayed;
+    bool Default;
+    bool operator==(const MenuLine&) const = default;
+};
+
+void PrintTo(const MenuLine& line, std::ostream* out) {
+    *out << "{\"" << line.Text << "\"" << (line.Grayed ? " grayed" : "") << (line.Default ? " default" : "")
+         << "}";
+}
+
+std::vector<MenuLine> ReadMenu(HWND popup) {
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+    std::vector<MenuLine> lines;
+    const int defaultItem = static_cast<int>(GetMenuDefaultItem(menu, TRUE, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[256] = {};
+        GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+        UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+            lines.push_back({"-", false, false});
+        else
+            lines.push_back({text, (state & MF_GRAYED) != 0, i == defaultItem});
+    }
+    return lines;
+}
+
+HWND OpenMenuWindow() {
+    for (HWND wnd : TopLevelWindowsOfClass("#32768"))
+        if (IsWindowVisible(wnd)) return wnd;
+    return nullptr;
+}
+
+// Watches from a second thread for the menu the user-interface thread opens: reads it, runs an action while
+// it is open, reads it again, then closes it as an Escape key would.
+class MenuWatcher {
+  public:
+    explicit MenuWatcher(std::function<void()> whileOpen = {})
+        : FWhileOpen(std::move(whileOpen)), FThread([this] { Run(); }) {}
+    ~MenuWatcher() {
+        FStop = true;
+        FThread.join();
+    }
+    int MenusSeen() const { return FSeen; }
+    std::vector<MenuLine> AtOpening() const {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FAtOpening;
+    }
+    std::vector<MenuLine> BeforeClosing() const {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FBeforeClosing;
+    }
+
+  private:
+    void Run() {
+        while (!FStop) {
+            if (HWND popup = OpenMenuWindow()) {
+                std::vector<MenuLine> first = ReadMenu(popup);
+                if (FWhileOpen) FWhileOpen();
+                std::vector<MenuLine> second = ReadMenu(popup);
+                {
+                    std::lock_guard<std::mutex> lock(FMutex);
+                    FAtOpening = first;
+                    FBeforeClosing = second;
+                }
+                ++FSeen;
+                PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+                for (int i = 0; i < 300 && IsWindowVisible(popup); ++i)
+                    Sleep(10);
+            }
+            Sleep(10);
+        }
+    }
+    std::function<void()> FWhileOpen;
+    std::atomic<bool> FStop{false};
+    std::atomic<int> FSeen{0};
+    mutable std::mutex FMutex;
+    std::vector<MenuLine> FAtOpening, FBeforeClosing;
+    std::thread FThread;
+};
+
+class TrayTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        DeleteSettingsFile();
+        AllowClose = false;
+        frmMain = new TfrmMain(nullptr);
+        frmMain->SetMainForm(true);
+        frmMain->AfterConstruction();
+        PumpPending();
+    }
+    void TearDown() override {
+        if (frmMain) frmMain->Free();
+        DeleteSettingsFile();
+        MSG msg;
+        PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    }
+    // The notices the shell sends when the mouse acts on the icon.
+    static void Notice(UINT mouseMsg) {
+        SendMessageA(frmMain->RxTrayIcon1->Handle(), TRxTrayIcon::CallbackMessage, TRxTrayIcon::IconId,
+                     mouseMsg);
+    }
+    static void SetPanelShown(bool shown) {
+        shown ? frmMain->Show() : frmMain->Hide();
+        PumpPending();
+    }
+    static bool PanelShown() { return frmMain->Visible() && IsWindowVisible(frmMain->Handle()); }
+};
+
+TEST(TrayTip, ShowsTheTextsOnThreeLinesCutAtTheBarAnd63Characters) {
+    const std::string longHall(70, 'H');
+    struct Case {
+        std::string hall, number, label, shown;
+    } cases[] = {
+        {"Vallbrinke Rackethall", "12", "Aktuellt kvintra",
+         "Vallbrinke Rackethall\r\n( 12 )\r\nAktuellt kvintra"},
+        {"Vallbrinke Rackethall", "", "Aktuellt kvintra",
+         "Vallbrinke Rackethall\r\n(  )\r\nAktuellt kvintra"},
+        {"Vallbrinke Rackethall", "007", "Aktuellt kvintra",
+         "Vallbrinke Rackethall\r\n( 007 )\r\nAktuellt kvintra"},
+        {longHall, "12", "Aktuellt kvintra", std::string(63, 'H')},
+        {"Hall A|B", "12", "Aktuellt kvintra", "Hall A"},
+        {"Hall", "12", "Bana 3 | 4", "Hall\r\n( 12 )\r\nBana 3 "},
+        {std::string(55, 'H'), "12", "x", std::string(55, 'H') + "\r\n( 12 )"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrayShownTip(TrayTipText(c.hall, c.number, c.label)), c.shown)
+            << c.hall << " / " << c.number;
+}
+
+TEST(TrayIconAlone, IsAddedWithoutTipAtLoadFollowsEveryTipChangeAndGoesAtDestruction) {
+    auto* owner = new TForm(nullptr);
+    auto* icon = new TRxTrayIcon(owner);
+    const size_t before = ShownTrayIcons().size();
+    owner->AfterConstruction();
+    EXPECT_TRUE(icon->Active());
+    EXPECT_EQ(ShownTrayIcons().size(), before + 1);
+    EXPECT_EQ(LastShownTip(), "");
+    icon->SetHint("one\r\ntwo");
+    EXPECT_EQ(LastShownTip(), "one\r\ntwo");
+    icon->SetHint("Hall|hidden part");
+    EXPECT_EQ(LastShownTip(), "Hall");
+    icon->SetHint("");
+    EXPECT_EQ(LastShownTip(), "");
+    owner->Free();
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+}
+
+TEST(TrayIconOfThePanel, IsAddedAtLoadWithTheFirstTipAndRemovedAtDestruction) {
+    DeleteSettingsFile();
+    const size_t before = ShownTrayIcons().size();
+    frmMain = new TfrmMain(nullptr);
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+    frmMain->AfterConstruction();
+    EXPECT_EQ(ShownTrayIcons().size(), before + 1);
+    EXPECT_EQ(LastShownTip(), "Vallbrinke Rackethall\r\n( 0 )\r\nAktuellt kvintra");
+    frmMain->Free();
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+    DeleteSettingsFile();
+}
+
+TEST_F(TrayTest, EveryNumberChangeUpdatesTheShownTipAtOnce) {
+    struct Case {
+        const char *hall, *number, *shown;
+    } cases[] = {
+        {nullptr, "007", "Vallbrinke Rackethall\r\n( 007 )\r\nAktuellt kvintra"},
+        {"Hall|Syd", "8", "Hall"},
+        {"Vallbrinke Rackethall Norra med en mycket lång tilläggstext", "9",
+         "Vallbrinke Rackethall Norra med en mycket lång tilläggstext\r\n( "},
+    };
+    for (const Case& c : cases) {
+        if (c.hall) frmMain->edit1->SetText(c.hall);
+        frmMain->RxSpinEdit1->SetText(c.number);
+        EXPECT_EQ(LastShownTip(), c.shown) << c.number;
+    }
+}
+
+TEST_F(TrayTest, MenuCaptionsQuoteTheTextAtOpeningAndStayWhileOpen) {
+    const HWND field = frmMain->RxSpinEdit1->Editor()->Handle();
+    for (const char* text : {"12", "007"}) {
+        frmMain->RxSpinEdit1->SetText(text);
+        SetPanelShown(true);
+        const std::string n = text;
+        MenuWatcher watcher([field] { SendMessageA(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("13")); });
+        Notice(WM_RBUTTONDOWN);
+        Notice(WM_RBUTTONUP);
+        const std::vector<MenuLine> expected = {
+            {"Visa kontrollpanel", false, true},
+            {"Öka med 1 (nuvarande " + n + ")", false, false},
+            {"Minska med 1 (nuvarande " + n + ")", false, false},
+            {"Blinka kvintra", false, false},
+            {"Avsluta", false, false},
+            {"-", false, false},
+            {"Gå till kvintra.example", false, false},
+            {"(c) Kvintra, kvintra.example", true, false},
+        };
+        EXPECT_EQ(watcher.MenusSeen(), 1) << text;
+        EXPECT_EQ(watcher.AtOpening(), expected) << text;
+        EXPECT_EQ(watcher.BeforeClosing(), expected) << text;
+        EXPECT_EQ(frmMain->RxSpinEdit1->Text(), "13") << "the field changed while the menu was open";
+        EXPECT_TRUE(PanelShown()) << "a right click does not toggle the panel";
+    }
+}
+
+TEST_F(TrayTest, MouseNoticesToggleShowOrOpenTheMenu) {
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        std::vector<UINT> notices;
+        bool shownAfter;
+        int menus;
+    } cases[] = {
+        {"left click shows", false, {WM_LBUTTONDOWN, WM_LBUTTONUP}, true, 0},
+        {"left click hides", true, {WM_LBUTTONDOWN, WM_LBUTTONUP}, false, 0},
+        {"double-click on shown",
+         true,
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
+         true,
+         0},
+        {"double-click on hidden",
+         false,
+         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
+         true,
+         0},
+        {"right click on shown", true, {WM_RBUTTONDOWN, WM_RBUTTONUP}, true, 1},
+        {"right click on hidden", false, {WM_RBUTTONDOWN, WM_RBUTTONUP}, false, 1},
+        {"release without press", false, {WM_LBUTTONUP, WM_RBUTTONUP}, false, 0},
+        {"middle button and moves",
+         false,
+         {WM_MOUSEMOVE, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
+         false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SetPanelShown(c.shownBefore);
+        MenuWatcher watcher;
+        for (UINT notice : c.notices)
+            Notice(notice);
+        EXPECT_EQ(PanelShown(), c.shownAfter) << c.name;
+        EXPECT_EQ(watcher.MenusSeen(), c.menus) << c.name;
+    }
+}
+
+TEST_F(TrayTest, ShowingFromTheTrayPlacesThePanelAndBringsItBackFromMinimized) {
+    SetPanelShown(true);
+    frmMain->Hide();
+    frmMain->SetLeft(500);
+    Notice(WM_LBUTTONDOWN);
+    Notice(WM_LBUTTONUP);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(frmMain->Left(), 10) << "placed on the monitor without the display";
+    EXPECT_EQ(GetForegroundWindow(), frmMain->Handle());
+
+    ShowWindow(frmMain->Handle(), SW_MINIMIZE);
+    frmMain->Visakontrollpanel1Click(nullptr);
+    EXPECT_FALSE(IsIconic(frmMain->Handle()));
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(TrayTest, TaskbarCreatedAddsTheIconAgainWithItsTip) {
+    frmMain->RxSpinEdit1->SetText("12");
+    const std::string tip = "Vallbrinke Rackethall\r\n( 12 )\r\nAktuellt kvintra";
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    const HWND wnd = frmMain->RxTrayIcon1->Handle();
+
+    // A restarted shell has lost the icon.
+    NOTIFYICONDATAA nid = {sizeof(nid)};
+    nid.hWnd = wnd;
+    nid.uID = TRxTrayIcon::IconId;
+    const size_t shown = ShownTrayIcons().size();
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &nid));
+    ASSERT_EQ(ShownTrayIcons().size(), shown - 1);
+    SendMessageA(wnd, taskbarCreated, 0, 0);
+    EXPECT_EQ(ShownTrayIcons().size(), shown);
+    EXPECT_EQ(LastShownTip(), tip);
+
+    // A shell that kept it: still one icon of ours.
+    SendMessageA(wnd, taskbarCreated, 0, 0);
+    EXPECT_EQ(ShownTrayIcons().size(), shown);
+    EXPECT_EQ(LastShownTip(), tip);
+
+    // The icon still answers the mouse.
+    SetPanelShown(true);
+    Notice(WM_LBUTTONDOWN);
+    Notice(WM_LBUTTONUP);
+    EXPECT_FALSE(PanelShown());
+}
+
+} // namespace

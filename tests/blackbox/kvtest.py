@@ -1,0 +1,193 @@
+"""Shared tools of the black-box tests: start kvintra.exe under Wine, read its windows, keys, screenshots."""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+WINE = "/usr/lib/wine/wine64"
+
+
+def parse_args():
+    p = argparse.ArgumentParser()
+    p.add_argument("--exe", required=True)
+    p.add_argument("--probe", required=True)
+    p.add_argument("--out", required=True)
+    args, _ = p.parse_known_args()
+    os.makedirs(args.out, exist_ok=True)
+    return args
+
+
+def wait_for(condition, timeout=15.0, step=0.1, what="condition"):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(step)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Window:
+    def __init__(self, fields):
+        self.hwnd = fields[0]
+        self.cls = fields[1]
+        self.text = fields[2]
+        self.left, self.top, self.width, self.height = (int(v) for v in fields[3:7])
+        self.visible = fields[7] == "1"
+        self.client_left, self.client_top, self.client_width, self.client_height = (int(v) for v in fields[8:12])
+
+    def __repr__(self):
+        return "<%s %r %d,%d %dx%d %s>" % (self.cls, self.text, self.left, self.top, self.width, self.height,
+                                           "visible" if self.visible else "hidden")
+
+
+class Probe:
+    def __init__(self, path):
+        self.path = path
+
+    def run(self, *args):
+        # Output through a file, not a pipe: a Wine service started by this call would keep a pipe open.
+        with tempfile.TemporaryFile() as out:
+            subprocess.run([WINE, self.path] + [str(a) for a in args], stdin=subprocess.DEVNULL, stdout=out,
+                           stderr=subprocess.DEVNULL, timeout=30)
+            out.seek(0)
+            return out.read().decode("cp1252")
+
+    def windows(self):
+        return [Window(line.split("\t")) for line in self.run("windows").splitlines() if line.count("\t") >= 11]
+
+    def children(self, hwnd):
+        return [Window(line.split("\t")) for line in self.run("children", hwnd).splitlines()
+                if line.count("\t") >= 11]
+
+    def menu(self):
+        return [line.split("\t") for line in self.run("menu").splitlines()]
+
+    def click(self, hwnd):
+        self.run("click", hwnd)
+
+    def send(self, hwnd, msg, wparam=0, lparam=0):
+        return self.run("send", hwnd, msg, wparam, lparam).strip()
+
+
+class App:
+    """kvintra.exe running under Wine, found from outside."""
+
+    def __init__(self, args):
+        self.args = args
+        self.probe = Probe(args.probe)
+        self.proc = None
+
+    @staticmethod
+    def settings_path():
+        return os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "kvintra.ini")
+
+    def start(self, fresh_settings=True):
+        if fresh_settings and os.path.isfile(self.settings_path()):
+            os.remove(self.settings_path())
+        self.proc = subprocess.Popen([WINE, self.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_placed(),
+                 timeout=30, what="control panel and placed display")
+        return self
+
+    def panel(self):
+        for w in self.probe.windows():
+            if w.cls == "KvintraControl" and w.text == "Kvintra":
+                return w
+        return None
+
+    def display(self):
+        for w in self.probe.windows():
+            if w.cls == "KvintraControl" and w.text == "" and w.width > 700 and w.visible:
+                return w
+        return None
+
+    def display_placed(self):
+        d = self.display()
+        return d is not None and d.left == 1025 and d.top == 1
+
+    def panel_children(self):
+        return self.probe.children(self.panel().hwnd)
+
+    def edits(self):
+        return [w for w in self.panel_children() if w.cls.upper() == "EDIT"]
+
+    def button(self, caption):
+        for w in self.panel_children():
+            if w.cls.upper() == "BUTTON" and w.text == caption:
+                return w
+        raise AssertionError("no button " + caption)
+
+    def display_bands(self):
+        return self.probe.children(self.display().hwnd)
+
+    def quit(self):
+        if self.proc is None:
+            return
+        if self.proc.poll() is None:
+            panel = self.panel()
+            if panel is not None:
+                self.probe.click(self.button("Avsluta").hwnd)
+            try:
+                self.proc.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+        self.proc = None
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=30)
+
+
+def click_at(x, y, button=1):
+    xdotool("mousemove", "--sync", x, y, "click", button)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True, timeout=30)
+    return Image(path)
+
+
+class Image:
+    """A screenshot's pixels, read through ImageMagick as binary PPM."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "ppm:-"], capture_output=True, check=True, timeout=30).stdout
+        parts = data.split(maxsplit=4)
+        assert parts[0] == b"P6"
+        self.width, self.height = int(parts[1]), int(parts[2])
+        self.pixels = parts[4]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def column(self, x, y0, y1):
+        return [self.pixel(x, y) for y in range(y0, y1)]
+
+
+def runs(colours):
+    """Consecutive runs of equal colours: [(colour, length), ...]."""
+    result = []
+    for c in colours:
+        if result and result[-1][0] == c:
+            result[-1][1] += 1
+        else:
+            result.append([c, 1])
+    return [(c, n) for c, n in result]
+
+
+def main(test):
+    args = parse_args()
+    app = App(args)
+    try:
+        test(app, args)
+    except AssertionError as e:
+        print("FAILED:", e)
+        sys.exit(1)
+    finally:
+        app.quit()
+    print("1 passed, 0 failed")

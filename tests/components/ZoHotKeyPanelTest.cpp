@@ -1,0 +1,168 @@
+// The control panel's two hot keys: set-up at start, what they do, the duplicate check and release at the
+// end.
+#include "HotKeyProbe.h"
+#include "app/uMain.h"
+#include "display/uBigshow.h"
+#include "framework/Application.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const TModifiers kWin = {modWin};
+
+struct PresetItem {
+    TVirtKey Key;
+    TModifiers Mods;
+    bool Enabled;
+};
+
+// The control panel as the program makes it, with items already in ZoHK before its creation handler runs.
+void CreatePanel(const std::vector<PresetItem>& preset = {}) {
+    frmMain = new TfrmMain(nullptr);
+    for (const PresetItem& p : preset) {
+        THotKeyItem* item = frmMain->ZoHK->HotKeys()->Add();
+        item->SetVirtKey(p.Key);
+        item->SetModifiers(p.Mods);
+        item->SetEnabled(p.Enabled);
+    }
+    frmMain->AfterConstruction();
+}
+
+LRESULT Press(int id) {
+    return SendMessageA(frmMain->Handle(), WM_HOTKEY, static_cast<WPARAM>(id), 0);
+}
+
+int Number() {
+    return static_cast<int>(frmMain->RxSpinEdit1->Value());
+}
+
+THotKeyItem* FindKey(TVirtKey key) {
+    THotKeys* keys = frmMain->ZoHK->HotKeys();
+    for (int i = 0; i < keys->Count(); ++i)
+        if (keys->Items(i)->VirtKey() == key) return keys->Items(i);
+    return nullptr;
+}
+
+} // namespace
+
+TEST(PanelHotKeys, StartUpRegistersWindowsHomeAndEndUntilTheWindowGoes) {
+    HotKeyProbe probe;
+    CreatePanel();
+    ASSERT_EQ(frmMain->FindComponent("ZoHK"), frmMain->ZoHK);
+    EXPECT_FALSE(frmMain->ZoHK->OnHotKeys);
+    EXPECT_EQ(frmMain->ZoHK->SaveLoadFrom(), slRegister);
+    THotKeys* keys = frmMain->ZoHK->HotKeys();
+    ASSERT_EQ(keys->Count(), 2);
+    const TVirtKey expected[] = {vkHome, vkEnd};
+    for (int i = 0; i < 2; ++i) {
+        THotKeyItem* item = keys->Items(i);
+        EXPECT_EQ(item->ID(), i);
+        EXPECT_EQ(item->VirtKey(), expected[i]);
+        EXPECT_EQ(item->Modifiers(), kWin);
+        EXPECT_TRUE(item->Enabled());
+        EXPECT_TRUE(item->Registered());
+        EXPECT_TRUE(item->OnHotKey);
+        EXPECT_TRUE(probe.Held(kWin, expected[i]));
+    }
+    // Hidden in the tray, the window stays and so do the keys.
+    frmMain->Hide();
+    EXPECT_TRUE(probe.Held(kWin, vkHome));
+    frmMain->Free();
+    EXPECT_FALSE(probe.Held(kWin, vkHome));
+    EXPECT_FALSE(probe.Held(kWin, vkEnd));
+}
+
+TEST(PanelHotKeys, HomeRaisesAndEndLowersButNotBelowZero) {
+    struct Case {
+        int Start;
+        int ID;
+        int Expected;
+    };
+    const Case cases[] = {{5, 0, 6}, {5, 1, 4}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}};
+    CreatePanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Start * 10 + c.ID);
+        frmMain->RxSpinEdit1->SetValue(c.Start);
+        Press(c.ID);
+        EXPECT_EQ(Number(), c.Expected);
+    }
+    frmMain->Free();
+}
+
+TEST(PanelHotKeys, PressesQueuedDuringAFlashAreEachHandledInTurn) {
+    CreatePanel();
+    frmMain->RxSpinEdit1->SetValue(10);
+    // Notes the number after each handled press.
+    std::vector<int> numbers;
+    frmMain->ZoHK->OnHotKeys = [&](TObject*, uint16_t) { numbers.push_back(Number()); };
+    for (WPARAM id : {0, 0, 0, 1})
+        PostMessageA(frmMain->Handle(), WM_HOTKEY, id, 0);
+    EXPECT_TRUE(PumpUntil([&] { return numbers.size() == 4; }, 10000));
+    EXPECT_EQ(numbers, (std::vector<int>{11, 12, 13, 12}));
+    frmMain->Free();
+}
+
+TEST(PanelHotKeys, DuplicateCheckDeletesTheLowerPlacedOneAndReportsOnce) {
+    struct Case {
+        const char* Name;
+        std::vector<PresetItem> Preset;
+        int DeletedID; // -1: nothing deleted, no error
+        bool HomeHeldAfter;
+    };
+    const TModifiers ctrl = {modControl};
+    const Case cases[] = {
+        {"Windows key + Home already there, placed first", {{vkHome, kWin, true}}, 0, false},
+        {"a disabled pair", {{vkF5, ctrl, false}, {vkF5, ctrl, false}}, 0, true},
+        {"only the highest-placed pair",
+         {{vkF5, ctrl, false}, {vkF6, ctrl, false}, {vkF5, ctrl, false}, {vkF6, ctrl, false}},
+         1,
+         true},
+        {"other modifiers are no duplicate", {{vkHome, {modWin, modShift}, true}}, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HotKeyProbe probe;
+        int countAfter = static_cast<int>(c.Preset.size()) + 2;
+        {
+            ErrorBoxWatcher boxes;
+            CreatePanel(c.Preset);
+            if (c.DeletedID >= 0) {
+                --countAfter;
+                EXPECT_EQ(boxes.Count(), 1);
+                EXPECT_EQ(boxes.LastText(), "Dubbla HotKey-definitioner är inte tillåtna.");
+                EXPECT_EQ(boxes.LastTitle(), TApplication::Title());
+                EXPECT_EQ(frmMain->ZoHK->HotKeys()->FindHotKey(c.DeletedID), nullptr);
+            } else {
+                EXPECT_EQ(boxes.Count(), 0);
+            }
+        }
+        EXPECT_EQ(frmMain->ZoHK->HotKeys()->Count(), countAfter);
+        EXPECT_EQ(probe.Held(kWin, vkHome), c.HomeHeldAfter);
+        EXPECT_TRUE(probe.Held(kWin, vkEnd));
+        // The program runs on: the display is there and Windows key + End lowers the number.
+        EXPECT_NE(frmBigshow, nullptr);
+        frmMain->RxSpinEdit1->SetValue(3);
+        Press(FindKey(vkEnd)->ID());
+        EXPECT_EQ(Number(), 2);
+        frmMain->Free();
+    }
+}
+
+TEST(PanelHotKeys, StartsNormallyWhileAnotherProgramHoldsWindowsHome) {
+    HotKeyProbe other;
+    ASSERT_TRUE(other.Take(kWin, vkHome));
+    ErrorBoxWatcher boxes;
+    CreatePanel();
+    EXPECT_EQ(boxes.Count(), 0);
+    THotKeyItem* home = FindKey(vkHome);
+    THotKeyItem* end = FindKey(vkEnd);
+    ASSERT_TRUE(home && end);
+    EXPECT_TRUE(home->Enabled());
+    EXPECT_FALSE(home->Registered());
+    EXPECT_TRUE(end->Registered());
+    frmMain->RxSpinEdit1->SetValue(3);
+    Press(end->ID());
+    EXPECT_EQ(Number(), 2);
+    frmMain->Free();
+}

@@ -1,0 +1,166 @@
+// The registry place: its defaults, the checks of its writes and the key path they build.
+#include "components/ZoReg.h"
+#include "framework/Application.h"
+#include <gtest/gtest.h>
+
+namespace {
+// "$T" stands for the application's title, "$U" for the Windows user name.
+std::string Expand(std::string text) {
+    const std::pair<std::string, std::string> marks[] = {{"$T", TApplication::Title()},
+                                                         {"$U", TZoReg::CurrentUserName()}};
+    for (const auto& [mark, value] : marks)
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+            text.replace(at, mark.size(), value);
+    return text;
+}
+} // namespace
+
+TEST(ZoReg, NewComponentHasItsDefaultsAndNoPath) {
+    TZoReg reg(nullptr);
+    EXPECT_EQ(reg.Application(), TApplication::Title());
+    EXPECT_EQ(reg.Company(), "De Derodeza");
+    EXPECT_EQ(reg.Group(), "Software");
+    EXPECT_EQ(reg.RootKey(), HKeyCurrentUser);
+    EXPECT_FALSE(reg.AutoUser());
+    EXPECT_EQ(reg.User(), "");
+    EXPECT_EQ(reg.KeyPath(), "");
+    EXPECT_FALSE(reg.Opened());
+    EXPECT_FALSE(reg.StrEncrypt);
+    EXPECT_FALSE(reg.StrDecrypt);
+}
+
+TEST(ZoReg, PathText) {
+    struct Case {
+        const char *Group, *Company, *Application, *User, *Path;
+    };
+    const Case cases[] = {
+        {"Software", "De Derodeza", "Kvintra", "", "\\Software\\De Derodeza\\Kvintra\\"},
+        {"Data", "De Derodeza", "Kvintra", "", "\\Data\\De Derodeza\\Kvintra\\"},
+        {"Software", "De Derodeza", "Kvintra", "kim", "\\Software\\De Derodeza\\Kvintra\\kim\\"},
+        {"G", "C", "A", "U", "\\G\\C\\A\\U\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildKeyPathText(c.Group, c.Company, c.Application, c.User), c.Path);
+}
+
+TEST(ZoReg, WritesBuildThePath) {
+    enum class Prop { Application, Company, Group, User, AutoUser };
+    struct Write {
+        Prop Property;
+        std::string Value; // "1" / "0" for AutoUser
+    };
+    struct Case {
+        const char* Name;
+        std::vector<Write> Writes;
+        const char* Path;
+        const char* User;
+    };
+    const Case cases[] = {
+        {"group", {{Prop::Group, "Data"}}, "\\Data\\De Derodeza\\$T\\", ""},
+        {"company and application",
+         {{Prop::Company, "Acme"}, {Prop::Application, "Tavla"}},
+         "\\Software\\Acme\\Tavla\\",
+         ""},
+        {"user", {{Prop::User, "kim"}}, "\\Software\\De Derodeza\\$T\\kim\\", "kim"},
+        {"user removed again", {{Prop::User, "kim"}, {Prop::User, ""}}, "\\Software\\De Derodeza\\$T\\", ""},
+        {"automatic user", {{Prop::AutoUser, "1"}}, "\\Software\\De Derodeza\\$T\\$U\\", "$U"},
+        {"written user dropped while automatic",
+         {{Prop::AutoUser, "1"}, {Prop::User, "kim"}},
+         "\\Software\\De Derodeza\\$T\\$U\\",
+         "$U"},
+        {"automatic user switched off keeps the name",
+         {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}},
+         "\\Software\\De Derodeza\\$T\\$U\\",
+         "$U"},
+        {"user written after automatic is off",
+         {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}, {Prop::User, "kim"}},
+         "\\Software\\De Derodeza\\$T\\kim\\",
+         "kim"},
+        {"unchanged automatic user builds nothing", {{Prop::AutoUser, "0"}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TZoReg reg(nullptr);
+        for (const Write& w : c.Writes) {
+            switch (w.Property) {
+            case Prop::Application:
+                reg.SetApplication(w.Value);
+                break;
+            case Prop::Company:
+                reg.SetCompany(w.Value);
+                break;
+            case Prop::Group:
+                reg.SetGroup(w.Value);
+                break;
+            case Prop::User:
+                reg.SetUser(w.Value);
+                break;
+            case Prop::AutoUser:
+                reg.SetAutoUser(w.Value == "1");
+                break;
+            }
+        }
+        EXPECT_EQ(reg.KeyPath(), Expand(c.Path));
+        EXPECT_EQ(reg.User(), Expand(c.User));
+    }
+}
+
+TEST(ZoReg, EmptyNameIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* Name;
+        void (TZoReg::*Write)(const std::string&);
+        const std::string& (TZoReg::*Read)() const;
+    };
+    const Case cases[] = {{"Application", &TZoReg::SetApplication, &TZoReg::Application},
+                          {"Company", &TZoReg::SetCompany, &TZoReg::Company},
+                          {"Group", &TZoReg::SetGroup, &TZoReg::Group}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TZoReg reg(nullptr);
+        const std::string before = (reg.*c.Read)();
+        try {
+            (reg.*c.Write)("");
+            ADD_FAILURE() << "no error";
+        } catch (const EZoRegError& e) {
+            EXPECT_STREQ(e.what(), "This property may not be empty");
+        }
+        EXPECT_EQ((reg.*c.Read)(), before);
+        EXPECT_EQ(reg.KeyPath(), "");
+    }
+}
+
+TEST(ZoReg, RegistryWithoutOpenKeyRaises) {
+    TZoReg reg(nullptr);
+    try {
+        reg.Registry();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_NE(dynamic_cast<const EZoRegError*>(&e), nullptr);
+        EXPECT_EQ(e.Message(), "Registry not opened");
+    }
+}
+
+TEST(ZoReg, LoadedBuildsThePathOutsideDesignMode) {
+    TZoReg running(nullptr);
+    running.Loaded();
+    EXPECT_EQ(running.KeyPath(), Expand("\\Software\\De Derodeza\\$T\\"));
+    TZoReg designed(nullptr);
+    designed.SetDesigning(true);
+    designed.Loaded();
+    EXPECT_EQ(designed.KeyPath(), "");
+}
+
+TEST(ZoReg, CurrentUserNameIsTheLoggedOnUser) {
+    char name[256] = {};
+    DWORD size = sizeof(name);
+    ASSERT_TRUE(GetUserNameA(name, &size));
+    EXPECT_EQ(TZoReg::CurrentUserName(), name);
+    EXPECT_NE(TZoReg::CurrentUserName(), "Unknown");
+}
+
+TEST(ZoReg, RootKeysStandForThePredefinedKeys) {
+    const HKEY expected[] = {HKEY_CLASSES_ROOT,     HKEY_CURRENT_USER,   HKEY_LOCAL_MACHINE, HKEY_USERS,
+                             HKEY_PERFORMANCE_DATA, HKEY_CURRENT_CONFIG, HKEY_DYN_DATA};
+    for (int i = HKeyClassesRoot; i <= HKeyDynData; ++i)
+        EXPECT_EQ(RootKeyHandle(static_cast<TRootKey>(i)), expected[i]);
+}

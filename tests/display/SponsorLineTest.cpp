@@ -1,0 +1,315 @@
+// The display's sponsor line on the desktop: its area and centring, its own pace while the user-interface
+// thread is blocked, recalculation on size and text changes, and many starts and stops in one process.
+#include "app/Maker.h"
+#include "app/uMain.h"
+#include "display/uBigshow.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr uint32_t kSponsorBackground = 0x373737; // RGB 55, 55, 55
+
+// A memory DC for reading pixels back.
+class MemoryDC : NonCopyable {
+  public:
+    explicit MemoryDC(HDC reference) : FDC(CreateCompatibleDC(reference)) {}
+    ~MemoryDC() { DeleteDC(FDC); }
+    HDC Get() const { return FDC; }
+
+  private:
+    HDC FDC;
+};
+
+// The band's client pixels as 0x00RRGGBB, read through its window DC (from any thread).
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    bool Ink(int x, int y) const { return (pixels[y * width + x] & 0xFFFFFF) != kSponsorBackground; }
+};
+
+Shot Grab(HWND wnd) {
+    RECT client = {};
+    GetClientRect(wnd, &client);
+    Shot shot;
+    shot.width = client.right;
+    shot.height = client.bottom;
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = shot.width;
+    bi.bmiHeader.biHeight = -shot.height; // top-down rows
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    ScopedWindowDC dc(wnd);
+    void* bits = nullptr;
+    ScopedBitmap dib(CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    MemoryDC memory(dc.Get());
+    {
+        ScopedSelect select(memory.Get(), dib.Get());
+        BitBlt(memory.Get(), 0, 0, shot.width, shot.height, dc.Get(), 0, 0, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* p = static_cast<const uint32_t*>(bits);
+    shot.pixels.assign(p, p + static_cast<size_t>(shot.width) * shot.height);
+    return shot;
+}
+
+// The first column with text in it, or -1.
+int LeftmostInk(const Shot& shot) {
+    for (int x = 0; x < shot.width; ++x)
+        for (int y = 0; y < shot.height; ++y)
+            if (shot.Ink(x, y)) return x;
+    return -1;
+}
+
+// The first and last rows with text in them, or {-1, -1}.
+std::pair<int, int> InkRows(const Shot& shot) {
+    int first = -1, last = -1;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.Ink(x, y)) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// Reads the band until the text shows (a repaint of the band leaves it empty until the next step).
+struct Reading {
+    int left = -1;
+    Clock::time_point at;
+};
+Reading ReadText(HWND band) {
+    const auto end = Clock::now() + std::chrono::milliseconds(500);
+    Reading r;
+    do {
+        r.at = Clock::now();
+        r.left = LeftmostInk(Grab(band));
+        if (r.left >= 0) break;
+        Sleep(5);
+    } while (Clock::now() < end);
+    return r;
+}
+
+int LineHeightOf(TWinControl* band) {
+    ScopedWindowDC dc(band->Handle());
+    ScopedSelect font(dc.Get(), band->Font().Handle());
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc.Get(), &tm);
+    return tm.tmHeight + tm.tmExternalLeading;
+}
+
+int TextWidthOf(TWinControl* band, const char* text) {
+    ScopedWindowDC dc(band->Handle());
+    ScopedSelect font(dc.Get(), band->Font().Handle());
+    SIZE size = {};
+    GetTextExtentPoint32A(dc.Get(), text, lstrlenA(text), &size);
+    return size.cx;
+}
+
+struct BandCase {
+    const char* what;
+    int screenWidth, screenHeight;
+    int bandHeight, fontPoints;
+};
+
+const BandCase kBands[] = {
+    {"design", 800, 600, 25, 9},
+    {"1920 x 1080", 1920, 1080, 45, 22},
+};
+
+TEST(SponsorLine, TextAreaIsInsetAndTheLineSitsInTheMiddle) {
+    for (const BandCase& c : kBands) {
+        SCOPED_TRACE(c.what);
+        auto* display = new TfrmBigshow(nullptr);
+        display->ScaleToScreenSize(c.screenWidth, c.screenHeight);
+        // Short enough for the band to be on the virtual desktop, where its pixels can be read.
+        display->SetBounds(0, 0, 760, 300);
+        TSecretPanel* band = display->SecretPanel1;
+        ASSERT_EQ(band->Height(), c.bandHeight);
+        ASSERT_EQ(band->Font().Size(), c.fontPoints);
+        band->SetActive(true);
+        display->Show();
+
+        const int line = LineHeightOf(band);
+        EXPECT_EQ(band->LineHeight(), line);
+        const RECT area = band->TextArea();
+        EXPECT_EQ(area.left, 3);
+        EXPECT_EQ(area.right, band->Width() - 3);
+        // Equal margins above and below; an odd excess leaves the area one pixel taller than the line.
+        EXPECT_EQ(area.top - 3, band->Height() - 3 - area.bottom);
+        EXPECT_GE(area.bottom - area.top, line);
+        EXPECT_LE(area.bottom - area.top, line + 1);
+        EXPECT_EQ(band->ScrollSpan(), TextWidthOf(band, kSponsorText) + (area.right - area.left));
+
+        // The drawn text stays inside the area.
+        Shot shot;
+        ASSERT_TRUE(PumpUntil([&] { return (shot = Grab(band->Handle()), LeftmostInk(shot) >= 0); }));
+        const auto rows = InkRows(shot);
+        EXPECT_GE(rows.first, area.top);
+        EXPECT_LT(rows.second, area.bottom);
+        EXPECT_LT(LeftmostInk(shot), area.right);
+        display->Free();
+    }
+}
+
+TEST(SponsorLine, ASizeChangeKeepsThePassAndATextChangeStartsOver) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    TSecretPanel* band = display->SecretPanel1;
+    ASSERT_TRUE(band->Active()) << "started by the display's creation";
+    ASSERT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 10; }));
+    const int span = band->ScrollSpan();
+    const int before = band->ScrollCount();
+
+    display->SetWidth(display->Width() - 200);
+    EXPECT_GE(band->ScrollCount(), before) << "the pass goes on";
+    EXPECT_EQ(band->ScrollSpan(), span - 200);
+    EXPECT_TRUE(PumpUntil([&] { return band->ScrollCount() >= before + 5; }));
+
+    const int moved = band->ScrollCount();
+    band->SetLines({"Ny text"});
+    EXPECT_LT(band->ScrollCount(), moved) << "a new text starts at the right edge";
+    const RECT area = band->TextArea();
+    EXPECT_EQ(band->ScrollSpan(), TextWidthOf(band, "Ny text") + (area.right - area.left));
+    display->Free();
+}
+
+// A blink keeps the user-interface thread asleep for 1600 ms; meanwhile a second thread reads the band twice.
+TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
+    ErrorBoxWatcher boxes;
+    frmMain = new TfrmMain(nullptr);
+    frmMain->AfterConstruction();
+    ASSERT_NE(frmBigshow, nullptr);
+    HWND band = frmBigshow->SecretPanel1->Handle();
+    ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band)) >= 0; }));
+
+    std::atomic<bool> blinking{false};
+    Reading first, second;
+    std::thread reader([&] {
+        while (!blinking)
+            Sleep(1);
+        Sleep(200);
+        first = ReadText(band);
+        Sleep(800);
+        second = ReadText(band);
+    });
+    const auto start = Clock::now();
+    blinking = true;
+    frmMain->FlashaClick(nullptr);
+    const auto end = Clock::now();
+    reader.join();
+
+    ASSERT_GE(first.left, 0);
+    ASSERT_GE(second.left, 0);
+    EXPECT_TRUE(first.at > start && second.at < end) << "both readings during the blink";
+    // About 26 pixels in 800 ms at one pixel per 30 ms; a frozen line would not move at all.
+    EXPECT_GE(first.left - second.left, 10) << first.left << " -> " << second.left;
+    frmMain->Free();
+    EXPECT_EQ(frmBigshow, nullptr);
+    EXPECT_EQ(boxes.Count(), 0) << boxes.LastText();
+}
+
+// Owns a kernel handle.
+class ScopedHandle : NonCopyable {
+  public:
+    explicit ScopedHandle(HANDLE h) : FHandle(h) {}
+    ~ScopedHandle() {
+        if (FHandle != INVALID_HANDLE_VALUE) CloseHandle(FHandle);
+    }
+    HANDLE Get() const { return FHandle; }
+
+  private:
+    HANDLE FHandle;
+};
+
+int ThreadCount() {
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry = {sizeof(entry)};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.Get(), &entry); more; more = Thread32Next(snapshot.Get(), &entry))
+        if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+    return count;
+}
+
+// Brushes that fill the process's room for GDI objects; all deleted again at the end of the scope.
+class BrushPile : NonCopyable {
+  public:
+    ~BrushPile() {
+        for (HBRUSH b : FBrushes)
+            DeleteObject(b);
+    }
+    bool Add() {
+        HBRUSH b = CreateSolidBrush(0);
+        if (b) FBrushes.push_back(b);
+        return b != nullptr;
+    }
+    int Size() const { return static_cast<int>(FBrushes.size()); }
+
+  private:
+    std::vector<HBRUSH> FBrushes;
+};
+
+// How many more GDI objects the process may make: found by making them until the system refuses.
+int GdiRoom() {
+    BrushPile pile;
+    while (pile.Size() < 200000 && pile.Add()) {
+    }
+    return pile.Size();
+}
+
+// The system's own counts (Wine answers 0 for them) and two measures that work everywhere.
+struct Resources {
+    DWORD gdi, user, handles;
+    int gdiRoom, threads;
+};
+
+Resources Measure() {
+    Resources r = {GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
+                   GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), 0, GdiRoom(), ThreadCount()};
+    GetProcessHandleCount(GetCurrentProcess(), &r.handles);
+    return r;
+}
+
+// Creation starts the line; destruction stops it, at every moment of a step, without leaving anything behind.
+void StartAndStop(int round) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    TSecretPanel* band = display->SecretPanel1;
+    if (round % 3 == 1) {
+        // Shown in some rounds only: without a window manager a shown window takes seconds to go.
+        display->Show();
+        EXPECT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 2; }));
+    } else if (round % 3 == 2) {
+        band->SetActive(false);
+        EXPECT_EQ(band->ScrollCount(), 0);
+        band->SetActive(true);
+        EXPECT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 1; }));
+    }
+    display->Free();
+}
+
+TEST(SponsorLine, ManyStartsAndStopsLeaveNoObjectsBehind) {
+    for (int round = 0; round < 3; ++round)
+        StartAndStop(round); // fonts and classes made once
+    const Resources before = Measure();
+    for (int round = 0; round < 24; ++round)
+        StartAndStop(round);
+    PumpPending();
+    const Resources after = Measure();
+    EXPECT_LE(after.gdi, before.gdi + 2) << before.gdi << " -> " << after.gdi;
+    EXPECT_LE(after.user, before.user + 2) << before.user << " -> " << after.user;
+    EXPECT_LE(after.handles, before.handles + 2) << before.handles << " -> " << after.handles;
+    EXPECT_GE(after.gdiRoom, before.gdiRoom - 2) << before.gdiRoom << " -> " << after.gdiRoom;
+    EXPECT_LE(after.threads, before.threads) << before.threads << " -> " << after.threads;
+}
+
+} // namespace

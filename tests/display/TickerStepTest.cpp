@@ -1,0 +1,120 @@
+// The sponsor line's step arithmetic: pass length, the empty steps between passes, entry and text area.
+#include "framework/SecretPanel.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// An area of the given width, one line high, as the band has it.
+RECT AreaOfWidth(int width) {
+    return RECT{3, 5, 3 + width, 20};
+}
+
+struct PassCase {
+    int textWidth, areaWidth;
+    int passSteps; // text width + area width + 1
+};
+
+const PassCase kPasses[] = {
+    {300, 786, 1087},                // the design band, 792 wide
+    {300, 1016, 1317},               // a display on a monitor 1024 wide
+    {1300, 1914, 3215},              // 1920 wide
+    {1, 1, 3},          {0, 50, 51}, // no text: the span is the area alone
+};
+
+// Runs the steps of one whole pass after a start and checks every position the text takes.
+TEST(TickerStep, APassTakesTextWidthPlusAreaWidthPlusOneSteps) {
+    for (const PassCase& c : kPasses) {
+        SCOPED_TRACE(testing::Message() << "text " << c.textWidth << ", area " << c.areaWidth);
+        const RECT area = AreaOfWidth(c.areaWidth);
+        const int span = TickerScrollSpan(c.textWidth, area, sdHorizontal);
+        int count = 0; // as started
+        int steps = 0, emptySteps = 0, lastVisibleLeft = c.areaWidth;
+        bool seen = false;
+        do {
+            count = NextScrollCount(count, span, true);
+            ++steps;
+            const int left = TickerTextOffset(area, count, sdHorizontal);
+            const bool visible = c.textWidth > 0 && left < c.areaWidth && left + c.textWidth > 0;
+            if (!visible) {
+                ++emptySteps;
+                continue;
+            }
+            const int expected = seen ? lastVisibleLeft - 1 : c.areaWidth - 1;
+            EXPECT_EQ(left, expected)
+                << "comes in at the right edge, then one pixel left per step, never back";
+            seen = true;
+            lastVisibleLeft = left;
+        } while (count != 0);
+        EXPECT_EQ(steps, c.passSteps);
+        if (c.textWidth > 0) {
+            EXPECT_EQ(emptySteps, 2) << "the step that reaches the span and the one that starts over";
+            EXPECT_EQ(lastVisibleLeft, 1 - c.textWidth) << "the text leaves at the left edge";
+        }
+    }
+}
+
+TEST(TickerStep, TheTwoEmptyStepsAreTheSpanAndTheRestart) {
+    const RECT area = AreaOfWidth(786);
+    const int span = TickerScrollSpan(300, area, sdHorizontal);
+    EXPECT_EQ(span, 1086);
+    EXPECT_EQ(TickerTextOffset(area, span, sdHorizontal), -300) << "right end just past the left edge";
+    EXPECT_EQ(NextScrollCount(span, span, true), 0);
+    EXPECT_EQ(TickerTextOffset(area, 0, sdHorizontal), 786) << "left end just past the right edge";
+}
+
+TEST(TickerStep, NotCycledStaysAtTheEndOfThePass) {
+    EXPECT_EQ(NextScrollCount(99, 100, false), 100);
+    EXPECT_EQ(NextScrollCount(100, 100, false), 100);
+}
+
+// A narrower band mid-pass: the count goes on, so the text jumps by the change of width at most once, and a
+// count that is now past the span starts the next pass at the next step.
+TEST(TickerStep, ASizeChangeMidPassContinuesThePass) {
+    struct Case {
+        int count, oldWidth, newWidth, nextCount;
+    };
+    const Case cases[] = {
+        {400, 1016, 1276, 401}, // onto a wider monitor
+        {400, 1276, 1016, 401}, // onto a narrower one
+        {1300, 1276, 786, 0},   // past the new span of 300 + 786: the next pass begins
+    };
+    for (const Case& c : cases) {
+        const int span = TickerScrollSpan(300, AreaOfWidth(c.newWidth), sdHorizontal);
+        EXPECT_EQ(NextScrollCount(c.count, span, true), c.nextCount) << c.count << " " << c.newWidth;
+    }
+}
+
+struct AreaCase {
+    const char* what;
+    RECT client;
+    int lineHeight;
+    TScrollDirection direction;
+    RECT area;
+    bool empty;
+};
+
+const AreaCase kAreas[] = {
+    {"design band, even excess", {0, 0, 792, 25}, 15, sdHorizontal, {3, 5, 789, 20}, false},
+    {"odd excess: the extra pixel stays below", {0, 0, 792, 25}, 14, sdHorizontal, {3, 5, 789, 20}, false},
+    {"1920 x 1080: band 45, excess 3", {0, 0, 1920, 45}, 36, sdHorizontal, {3, 4, 1917, 41}, false},
+    {"line exactly fills the inset", {0, 0, 792, 25}, 19, sdHorizontal, {3, 3, 789, 22}, false},
+    {"line taller than the band: no shrink", {0, 0, 792, 25}, 30, sdHorizontal, {3, 3, 789, 22}, false},
+    {"vertical movement keeps the full height", {0, 0, 792, 25}, 15, sdVertical, {3, 3, 789, 22}, false},
+    {"band 6 wide: no width", {0, 0, 6, 25}, 15, sdHorizontal, {3, 5, 3, 20}, true},
+    {"band 5 high: no height", {0, 0, 792, 5}, 15, sdHorizontal, {3, 3, 789, 2}, true},
+};
+
+TEST(TickerArea, InsetByThreeAndCentredByWholePixels) {
+    for (const AreaCase& c : kAreas) {
+        const RECT area = TickerTextArea(c.client, c.lineHeight, c.direction);
+        EXPECT_TRUE(area == c.area) << c.what << ": " << area.left << "," << area.top << "," << area.right
+                                    << "," << area.bottom;
+        EXPECT_EQ(IsEmptyArea(area), c.empty) << c.what;
+    }
+}
+
+} // namespace

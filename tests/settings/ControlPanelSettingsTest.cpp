@@ -1,0 +1,359 @@
+// The settings file with the real control panel: restore at start-up, save at the end, the write error.
+#include "app/uMain.h"
+#include "display/uBigshow.h"
+#include "framework/Application.h"
+#include "settings/IniValue.h"
+#include "tests/settings/SettingsFile.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const std::string kBuiltName = "Vallbrinke Rackethall";
+const std::string kBuiltLabel = "Aktuellt kvintra";
+
+std::string SettingsSection(const std::string& lines) {
+    return "[Settings]\r\n" + lines;
+}
+
+// The four fields as the operator sees them: the two texts, the number's text and the monitor's text.
+struct Fields {
+    std::string name, label, number, monitor;
+};
+
+Fields FieldsOf(TfrmMain* panel) {
+    return {panel->edit1->Text(), panel->Edit2->Text(), panel->RxSpinEdit1->Text(), panel->spMonitor->Text()};
+}
+
+void ExpectFields(const Fields& actual, const Fields& expected) {
+    EXPECT_EQ(actual.name, expected.name);
+    EXPECT_EQ(actual.label, expected.label);
+    EXPECT_EQ(actual.number, expected.number);
+    EXPECT_EQ(actual.monitor, expected.monitor);
+}
+
+const Fields kBuilt = {kBuiltName, kBuiltLabel, "0", "2"};
+
+// Starts the control panel as the program does: built, then its creation handler (restore first).
+TfrmMain* StartPanel() {
+    frmMain = new TfrmMain(nullptr);
+    frmMain->AfterConstruction();
+    return frmMain;
+}
+
+// Ends it as the program does: the destruction handler saves.
+void EndPanel() {
+    if (frmMain) frmMain->Free();
+    frmMain = nullptr;
+}
+
+class ControlPanelSettingsTest : public testing::Test {
+  protected:
+    void TearDown() override { EndPanel(); }
+    SettingsFileScope file;
+};
+
+struct RestoreCase {
+    const char* name;
+    std::optional<std::string> file;
+    Fields fields;
+};
+
+const std::string kLongName(3000, 'x');
+const std::string kFullLabel(2047, 'y');
+
+const RestoreCase kRestoreCases[] = {
+    {"NoFile", std::nullopt, kBuilt},
+    {"VersionMinusOne",
+     SettingsSection("FormVersion=-1\r\nedit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\n"
+                     "spMonitor_Value=1\r\n"),
+     kBuilt},
+    {"VersionZero",
+     SettingsSection("FormVersion=0\r\nedit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\n"
+                     "spMonitor_Value=1\r\n"),
+     {"Padel Syd", "Bana 3", "12", "1"}},
+    {"NoVersion",
+     SettingsSection(
+         "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n"),
+     {"Padel Syd", "Bana 3", "12", "1"}},
+    {"UnreadableVersion",
+     SettingsSection("FormVersion=minus ett\r\nedit1_Text=Padel Syd\r\n"),
+     {"Padel Syd", kBuiltLabel, "0", "2"}},
+    {"OtherLetterCase",
+     "[sETTINGS]\r\nFORMVERSION=0\r\nEDIT1_TEXT=Padel Syd\r\nedit2_text=Bana 3\r\nrxspinedit1_value=12\r\n"
+     "SpMonitor_VALUE=1\r\n",
+     {"Padel Syd", "Bana 3", "12", "1"}},
+    {"AnotherSection", "[Other]\r\nedit1_Text=Padel Syd\r\nRxSpinEdit1_Value=12\r\n", kBuilt},
+    {"QuotedAsSaved",
+     SettingsSection("edit1_Text=\"\"Padel Syd\"\"\r\nEdit2_Text=\"'Bana 3'\"\r\n"),
+     {"\"Padel Syd\"", "'Bana 3'", "0", "2"}},
+    {"QuotedByHand",
+     SettingsSection("edit1_Text=\"Padel Syd\"\r\nEdit2_Text='Bana 3'\r\n"),
+     {"Padel Syd", "Bana 3", "0", "2"}},
+    {"BlanksAround",
+     SettingsSection("edit1_Text=  \tPadel Syd \t \r\nRxSpinEdit1_Value=  12 \r\n"),
+     {"Padel Syd", kBuiltLabel, "12", "2"}},
+    {"EmptyLabel", SettingsSection("Edit2_Text=\r\n"), {kBuiltName, "", "0", "2"}},
+    {"FractionsRoundHalfToEven",
+     SettingsSection("RxSpinEdit1_Value=7.5\r\nspMonitor_Value=3.5\r\n"),
+     {kBuiltName, kBuiltLabel, "8", "4"}},
+    {"Exponent",
+     SettingsSection("RxSpinEdit1_Value=1.2e1\r\nspMonitor_Value=-7\r\n"),
+     {kBuiltName, kBuiltLabel, "12", "1"}},
+    {"Comma", SettingsSection("RxSpinEdit1_Value=7,5\r\nspMonitor_Value=3,5\r\n"), kBuilt},
+    {"Letters", SettingsSection("RxSpinEdit1_Value=tolv\r\nspMonitor_Value=x3\r\n"), kBuilt},
+    {"EmptyNumbers", SettingsSection("RxSpinEdit1_Value=\r\nspMonitor_Value=\r\n"), kBuilt},
+    {"OneDamagedValue",
+     SettingsSection("edit1_Text=Padel Syd\r\nRxSpinEdit1_Value=1 2\r\nspMonitor_Value=1\r\n"),
+     {"Padel Syd", kBuiltLabel, "0", "1"}},
+    {"MonitorZero",
+     SettingsSection("RxSpinEdit1_Value=-3\r\nspMonitor_Value=0\r\n"),
+     {kBuiltName, kBuiltLabel, "-3", "1"}},
+    {"Monitor5000",
+     SettingsSection("RxSpinEdit1_Value=2147483647\r\nspMonitor_Value=5000\r\n"),
+     {kBuiltName, kBuiltLabel, "2147483647", "1000"}},
+    // Start-up lowers the monitor's upper bound to the number of monitors only after the restore.
+    {"MonitorThreeOfTwo", SettingsSection("spMonitor_Value=3\r\n"), {kBuiltName, kBuiltLabel, "0", "3"}},
+    {"LongerThan2047",
+     SettingsSection("edit1_Text=" + kLongName + "\r\nEdit2_Text=" + kFullLabel + "\r\n"),
+     {kLongName.substr(0, 2047), kFullLabel, "0", "2"}},
+};
+
+// One start-up per file: each case runs in a process of its own.
+class ControlPanelRestoreTest : public testing::TestWithParam<RestoreCase> {
+  protected:
+    void TearDown() override { EndPanel(); }
+    SettingsFileScope file;
+};
+
+TEST_P(ControlPanelRestoreTest, StartUpAppliesWhatTheFileHoldsAndWritesNothing) {
+    const RestoreCase& c = GetParam();
+    if (c.file) WriteSettingsFile(*c.file);
+    ErrorBoxWatcher errors;
+    TfrmMain* panel = StartPanel();
+    ExpectFields(FieldsOf(panel), c.fields);
+    // Start-up copied the restored texts onto the display once it existed.
+    ASSERT_NE(frmBigshow, nullptr);
+    EXPECT_EQ(frmBigshow->pnTop->Caption(), c.fields.name);
+    EXPECT_EQ(frmBigshow->pnBottom->Caption(), c.fields.label);
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(SettingsFileExists(), c.file.has_value());
+    EXPECT_EQ(ReadSettingsFile(), c.file.value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ControlPanelRestoreTest, testing::ValuesIn(kRestoreCases),
+                         [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
+
+// Records every change notice of the four fields, and whether the display existed at that moment.
+struct NoticeLog {
+    std::vector<std::string> beforeDisplay;
+    void Watch(TfrmMain* panel) {
+        Wrap(panel->edit1->OnChange, "edit1");
+        Wrap(panel->Edit2->OnChange, "Edit2");
+        Wrap(panel->RxSpinEdit1->OnChange, "RxSpinEdit1");
+        Wrap(panel->spMonitor->OnChange, "spMonitor");
+    }
+    void Wrap(TNotifyEvent& event, const std::string& name) {
+        event = [this, name, handler = event](TObject* sender) {
+            if (!frmBigshow) beforeDisplay.push_back(name);
+            handler(sender);
+        };
+    }
+};
+
+TEST_F(ControlPanelSettingsTest, OnlyDifferingValuesRaiseChangeNoticesAndTheDisplayDoesNotExistYet) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"equal values",
+         SettingsSection(
+             "edit1_Text=Vallbrinke Rackethall\r\nEdit2_Text=Aktuellt kvintra\r\nRxSpinEdit1_Value=0\r\n"
+             "spMonitor_Value=2\r\n"),
+         {}},
+        {"differing values",
+         SettingsSection(
+             "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n"),
+         {"edit1", "Edit2", "RxSpinEdit1", "spMonitor"}},
+        {"texts differ in letter case only",
+         SettingsSection("edit1_Text=vallbrinke rackethall\r\nRxSpinEdit1_Value=0.2\r\n"),
+         {"edit1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSettingsFile(c.file);
+        ErrorBoxWatcher errors;
+        frmMain = new TfrmMain(nullptr);
+        NoticeLog log;
+        log.Watch(frmMain);
+        frmMain->AfterConstruction();
+        EXPECT_EQ(log.beforeDisplay, c.notices);
+        EXPECT_EQ(errors.Count(), 0);
+        // The display took the restored values from start-up itself.
+        EXPECT_EQ(frmBigshow->pnTop->Caption(), frmMain->edit1->Text());
+        EXPECT_EQ(frmBigshow->pnSiffra->Caption(), frmMain->RxSpinEdit1->Text());
+        EndPanel();
+    }
+}
+
+TEST_F(ControlPanelSettingsTest, AFirstRunWritesTheFullFileOnlyAtTheEnd) {
+    StartPanel();
+    PumpPending();
+    EXPECT_FALSE(SettingsFileExists());
+    EndPanel();
+    EXPECT_EQ(ReadSettingsFile(), "[Settings]\r\n"
+                                  "FormVersion=0\r\n"
+                                  "edit1_Text=Vallbrinke Rackethall\r\n"
+                                  "Edit2_Text=Aktuellt kvintra\r\n"
+                                  "RxSpinEdit1_Value=0\r\n"
+                                  "spMonitor_Value=2\r\n");
+}
+
+TEST_F(ControlPanelSettingsTest, ANewerFileIsLeftAloneAndTheSaveWritesVersionZeroWithTheRunsValues) {
+    WriteSettingsFile(SettingsSection("FormVersion=-1\r\nedit1_Text=Padel Syd\r\nRxSpinEdit1_Value=12\r\n"));
+    StartPanel();
+    ExpectFields(FieldsOf(frmMain), kBuilt);
+    frmMain->RxSpinEdit1->SetValue(5);
+    EndPanel();
+    EXPECT_EQ(ReadSettingsFile(), SettingsSection("FormVersion=0\r\nedit1_Text=Vallbrinke Rackethall\r\n"
+                                                  "RxSpinEdit1_Value=5\r\nEdit2_Text=Aktuellt kvintra\r\n"
+                                                  "spMonitor_Value=2\r\n"));
+}
+
+TEST_F(ControlPanelSettingsTest, KeysAndSectionsAddedByHandSurviveAndTheFiveKeysKeepTheirPlaces) {
+    WriteSettingsFile("; skrivet för hand\r\n"
+                      "[Other]\r\n"
+                      "edit1_Text=not ours\r\n"
+                      "[Settings]\r\n"
+                      "spMonitor_Value=1\r\n"
+                      "Extra=keep me\r\n"
+                      "; a note\r\n"
+                      "EDIT1_TEXT=Padel Syd\r\n"
+                      "[Tail]\r\n"
+                      "x=1\r\n");
+    StartPanel();
+    frmMain->Edit2->SetText("Bana 3");
+    EndPanel();
+    EXPECT_EQ(ReadSettingsFile(), "; skrivet för hand\r\n"
+                                  "[Other]\r\n"
+                                  "edit1_Text=not ours\r\n"
+                                  "[Settings]\r\n"
+                                  "spMonitor_Value=1\r\n"
+                                  "Extra=keep me\r\n"
+                                  "; a note\r\n"
+                                  "EDIT1_TEXT=Padel Syd\r\n"
+                                  "FormVersion=0\r\n"
+                                  "Edit2_Text=Bana 3\r\n"
+                                  "RxSpinEdit1_Value=0\r\n"
+                                  "[Tail]\r\n"
+                                  "x=1\r\n");
+}
+
+TEST_F(ControlPanelSettingsTest, WhatTheOperatorLeavesIsSavedAndComesBack) {
+    struct Case {
+        const char* what;
+        std::string name, label;
+        long double number, monitor;
+        std::string fileLines;
+        Fields back;
+    } cases[] = {
+        {"blanks around the texts",
+         "  Padel Syd \t",
+         " Bana 3 ",
+         12,
+         1,
+         "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n",
+         {"Padel Syd", "Bana 3", "12", "1"}},
+        {"texts in their own quotes",
+         "\"Padel Syd\"",
+         "'Bana 3'",
+         -3,
+         2,
+         "edit1_Text=\"\"Padel Syd\"\"\r\nEdit2_Text=\"'Bana "
+         "3'\"\r\nRxSpinEdit1_Value=-3\r\nspMonitor_Value=2\r\n",
+         {"\"Padel Syd\"", "'Bana 3'", "-3", "2"}},
+        {"unmatched quotes and an empty label",
+         "\"Padel Syd'",
+         "",
+         0,
+         2,
+         "edit1_Text=\"Padel Syd'\r\nEdit2_Text=\r\nRxSpinEdit1_Value=0\r\nspMonitor_Value=2\r\n",
+         {"\"Padel Syd'", "", "0", "2"}},
+        {"a label of blanks",
+         "Padel Syd",
+         "   ",
+         7,
+         1,
+         "edit1_Text=Padel Syd\r\nEdit2_Text=\r\nRxSpinEdit1_Value=7\r\nspMonitor_Value=1\r\n",
+         {"Padel Syd", "", "7", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveSettingsFile();
+        StartPanel();
+        frmMain->edit1->SetText(c.name);
+        frmMain->Edit2->SetText(c.label);
+        frmMain->RxSpinEdit1->SetValue(c.number);
+        frmMain->spMonitor->SetValue(c.monitor);
+        EndPanel();
+        EXPECT_EQ(ReadSettingsFile(), SettingsSection("FormVersion=0\r\n" + c.fileLines));
+        StartPanel();
+        ExpectFields(FieldsOf(frmMain), c.back);
+        EndPanel();
+    }
+}
+
+TEST_F(ControlPanelSettingsTest, AnUnwritableFileIsReportedAndTheProgramGoesOnEnding) {
+    // Running as root ignores file modes; a directory in the file's place refuses every write.
+    ASSERT_TRUE(CreateDirectoryA(SettingsFilePath().c_str(), nullptr));
+    ErrorBoxWatcher errors;
+    StartPanel();
+    frmMain->edit1->SetText("Padel Syd");
+    EXPECT_EQ(errors.Count(), 0);
+    EndPanel();
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.LastText(), "Unable to write to kvintra.ini.");
+    EXPECT_EQ(errors.LastTitle(), TApplication::Title());
+    // The display went with the control panel.
+    EXPECT_EQ(frmBigshow, nullptr);
+    EXPECT_TRUE(RemoveDirectoryA(SettingsFilePath().c_str())) << "something was written inside it";
+    EXPECT_FALSE(SettingsFileExists());
+}
+
+// Sets the user's decimal separator for the length of a test and puts the old one back.
+class DecimalSeparatorScope {
+  public:
+    explicit DecimalSeparatorScope(const char* separator) {
+        FSaved = GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, FOld, sizeof(FOld)) != 0;
+        if (FSaved) FSet = SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator) != 0;
+    }
+    ~DecimalSeparatorScope() {
+        if (FSet) SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, FOld);
+    }
+    DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
+    DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
+
+  private:
+    char FOld[8] = {};
+    bool FSaved = false;
+    bool FSet = false;
+};
+
+TEST_F(ControlPanelSettingsTest, AFullStopInTheFileStillReadsWhereTheSystemWritesAComma) {
+    DecimalSeparatorScope comma(",");
+    if (SystemDecimalSeparator() != ",") GTEST_SKIP() << "the user's decimal separator cannot be set here";
+    WriteSettingsFile(SettingsSection("RxSpinEdit1_Value=6.5\r\nspMonitor_Value=3,5\r\n"));
+    StartPanel();
+    // 6.5 becomes the even 6; the system's own "3,5" is a number too and becomes 4.
+    EXPECT_EQ(frmMain->RxSpinEdit1->Text(), "6");
+    EXPECT_EQ(frmMain->spMonitor->Text(), "4");
+    frmMain->RxSpinEdit1->SetValue(-12);
+    EndPanel();
+    EXPECT_EQ(ReadSettingsFile(),
+              SettingsSection("RxSpinEdit1_Value=-12\r\nspMonitor_Value=4\r\nFormVersion=0\r\n"
+                              "edit1_Text=Vallbrinke Rackethall\r\nEdit2_Text=Aktuellt kvintra\r\n"));
+}
+
+} // namespace
