@@ -10,6 +10,8 @@ endif()
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Kvintra)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Symbols are of no use to the hall and would make the download several times larger.
+set(CPACK_STRIP_FILES TRUE)
 # The zip holds one folder of this name, so that unpacking it leaves nothing loose.
 set(CPACK_PACKAGE_FILE_NAME Kvintra-${PROJECT_VERSION}-${KVINTRA_RELEASE_PLATFORM})
 include(CPack)

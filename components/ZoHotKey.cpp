@@ -1,6 +1,7 @@
 // Hot-key items and their registration, and the component that routes the form's hot-key messages to them.
 #include "ZoHotKey.h"
 #include "framework/Application.h"
+#include "framework/Form.h"
 
 namespace {
 // Where the hooked window keeps its component, so that one plain procedure serves every hooked form.

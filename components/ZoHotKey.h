@@ -2,7 +2,7 @@
 #pragma once
 #include "ZoReg.h"
 #include "framework/Collection.h"
-#include "framework/Form.h"
+#include "framework/Win.h"
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

@@ -47,6 +47,13 @@ int TickerTextOffset(const RECT& area, int count, TScrollDirection direction) {
     return TickerExtent(area, direction) - count;
 }
 
+std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
+                                                  std::chrono::steady_clock::time_point now,
+                                                  std::chrono::milliseconds interval) {
+    const auto due = lastDue + interval;
+    return due > now ? due : now + interval;
+}
+
 TSecretPanel::TSecretPanel(TComponent* AOwner) : TPanel(AOwner) {}
 
 // Runs before the base class destroys the window, so the thread never draws on a window that is gone.
@@ -92,10 +99,12 @@ void TSecretPanel::Stop() {
 }
 
 void TSecretPanel::TimerLoop() {
+    using Clock = std::chrono::steady_clock;
     std::unique_lock<std::mutex> lock(FLock);
+    Clock::time_point due = Clock::now();
     while (!FStopping) {
-        // Wait first, then step: the pace is the interval plus the time the step takes.
-        if (FWake.wait_for(lock, std::chrono::milliseconds(FInterval), [this] { return FStopping; })) break;
+        due = NextStepDue(due, Clock::now(), std::chrono::milliseconds(FInterval));
+        if (FWake.wait_until(lock, due, [this] { return FStopping; })) break;
         StepLocked();
     }
 }
@@ -111,7 +120,7 @@ void TSecretPanel::StepLocked() {
     ScopedWindowDC dc(FWnd);
     BitBlt(dc.Get(), FArea.left, FArea.top, WidthOf(FArea), HeightOf(FArea), FStrip->DC(),
            across ? source : 0, across ? 0 : source, SRCCOPY);
-    // The user-interface thread may be asleep: hand the frame to the screen now rather than at its next idle.
+    // This thread's drawing may wait in its batch; the frame goes out now, not at some later call.
     GdiFlush();
 }
 

@@ -1,6 +1,7 @@
 // The self-animating band that scrolls one line of text from right to left on a thread of its own.
 #pragma once
 #include "Panel.h"
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,12 @@ int TickerScrollSpan(int textLength, const RECT& area, TScrollDirection directio
 int NextScrollCount(int count, int span, bool cycled);
 // The text's leading edge relative to the area's leading edge for a scroll count.
 int TickerTextOffset(const RECT& area, int count, TScrollDirection direction);
+
+// When the next step is due: one interval after the last was due, so that late wake-ups do not slow the line
+// down; after a stall longer than that it goes on one interval from now and never hurries to catch up.
+std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
+                                                  std::chrono::steady_clock::time_point now,
+                                                  std::chrono::milliseconds interval);
 
 class OffscreenBitmap;
 

@@ -56,7 +56,7 @@ void TFormStorage::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TFormStorage::RestoreSettings() {
     TIniFile ini(IniFileName);
-    // A file from a newer layout than ours is left alone.
+    // A file written for an older layout than ours is not applied.
     if (ReadFormVersion(ini.ReadString(IniSection, kVersionKey, "")) < Version) return;
     // By index: a change handler may clear an entry, but the list keeps its length.
     for (size_t i = 0; i < FBound.size(); ++i) {

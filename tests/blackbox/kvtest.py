@@ -84,12 +84,12 @@ class App:
     def settings_path():
         return os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows", "kvintra.ini")
 
-    def start(self, fresh_settings=True):
+    def start(self, fresh_settings=True, display_at=(1025, 1)):
         if fresh_settings and os.path.isfile(self.settings_path()):
             os.remove(self.settings_path())
         self.proc = subprocess.Popen([WINE, self.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
-        wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_placed(),
+        wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_at(*display_at),
                  timeout=30, what="control panel and placed display")
         return self
 
@@ -105,9 +105,16 @@ class App:
                 return w
         return None
 
-    def display_placed(self):
+    def display_at(self, left, top):
         d = self.display()
-        return d is not None and d.left == 1025 and d.top == 1
+        return d is not None and d.left == left and d.top == top
+
+    def open_menu(self):
+        # Another process cannot read a Wine menu's items, but its window shows that it is open.
+        return [w for w in self.probe.windows() if w.cls == "#32768" and w.visible]
+
+    def error_boxes(self):
+        return [w for w in self.probe.windows() if w.cls == "#32770" and w.visible]
 
     def panel_children(self):
         return self.probe.children(self.panel().hwnd)
@@ -191,3 +198,68 @@ def main(test):
     finally:
         app.quit()
     print("1 passed, 0 failed")
+
+
+def free_display(n):
+    while os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+        n += 1
+    return n
+
+
+class OwnDesktop:
+    """A virtual desktop with other monitors and a Wine prefix of its own, for the length of a with-block."""
+
+    def __init__(self, screens, prefix):
+        self.screens = screens
+        self.prefix = prefix
+        self.procs = []
+        self.saved = {}
+
+    def _display_up(self, display):
+        return subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def __enter__(self):
+        outer = free_display(60)
+        self.procs.append(subprocess.Popen(["Xvfb", ":%d" % outer, "-screen", "0", "3200x1200x24", "-nolisten",
+                                            "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: self._display_up(":%d" % outer), what="Xvfb")
+        inner = free_display(outer + 1)
+        args = ["Xephyr", ":%d" % inner]
+        for s in self.screens:
+            args += ["-screen", s]
+        args += ["+xinerama", "-extension", "RANDR", "-nolisten", "tcp"]
+        self.procs.append(subprocess.Popen(args, env=dict(os.environ, DISPLAY=":%d" % outer),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(lambda: self._display_up(":%d" % inner), what="Xephyr")
+        for key in ("DISPLAY", "WINEPREFIX"):
+            self.saved[key] = os.environ.get(key)
+        os.environ["DISPLAY"] = ":%d" % inner
+        os.environ["WINEPREFIX"] = self.prefix
+        # A prefix made once serves every later desktop: only its first boot is slow.
+        first = not os.path.isdir(self.prefix)
+        os.makedirs(self.prefix, exist_ok=True)
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["/usr/lib/wine/wineserver64", "-p"], **quiet)
+        subprocess.run([WINE, "wineboot"] + (["-i"] if first else []), timeout=300, **quiet)
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run(["/usr/lib/wine/wineserver64", "-k"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        for key, value in self.saved.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+        for p in reversed(self.procs):
+            p.terminate()
+            p.wait(timeout=10)
+        return False
+
+
+def write_settings(text):
+    path = App.settings_path()
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\r\n", encoding="cp1252") as f:
+        f.write(text)

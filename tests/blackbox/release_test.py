@@ -7,6 +7,7 @@ import subprocess
 import sys
 import zipfile
 
+import pe_resources_test
 import peread
 
 # What the operator must find in the read-me, as Windows-1252 text.
@@ -47,6 +48,7 @@ def main():
     p.add_argument("--x86-build", required=True)
     p.add_argument("--version", required=True)
     p.add_argument("--out", required=True)
+    p.add_argument("--icon", required=True)
     args = p.parse_args()
     try:
         assert os.path.isfile(os.path.join(args.x86_build, "kvintra.exe")), \
@@ -55,7 +57,9 @@ def main():
         exe_path = os.path.join(args.out, "kvintra.exe")
         with open(exe_path, "wb") as f:
             f.write(exe)
-        assert peread.PeFile(exe_path).machine == peread.MACHINE_I386
+        # What the zip carries is the checked 32-bit program, resources intact after stripping.
+        pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, pe_resources_test.MANIFEST_X86,
+                                      args.version, args.icon)
         check_readme(readme)
     except AssertionError as e:
         print("FAILED:", e)

@@ -1,33 +1,34 @@
-"""kvintra.exe from outside: its icon in the system tray hides and shows the control panel and opens the tray menu."""
+"""kvintra.exe from outside: its icon in the system tray hides and shows the control panel and opens the tray menu.
+
+Another process cannot read the items of our menu under Wine (its menus belong to the process that made them), so
+the menu is read from the screen: its text lines, the separator and the greyed notice, and its width, which
+follows the number's text quoted in two captions. The captions themselves are checked in-process.
+"""
+import os
 import subprocess
 import time
 
 import kvtest
 
-MF_GRAYED = 0x1
-MF_HILITE = 0x80
-MF_SEPARATOR = 0x800
 # Longer than the double-click time, so that two clicks on the icon stay two clicks.
 BETWEEN_CLICKS = 0.7
+# A spot of the desktop that no window covers: the panel and the tray sit higher, the display on monitor 2.
+EMPTY_DESKTOP = (600, 700)
 
 
 def tray_icons(app):
-    """Wine's stand-alone tray window (no desktop tray here) shows a child window per icon."""
+    """Wine's stand-alone tray window (there is no desktop tray here) shows a child window per icon."""
     for w in app.probe.windows():
         if w.cls == "__winex11_standalone_tray" and w.visible:
             return [c for c in app.probe.children(w.hwnd) if c.cls == "__winex11_tray_icon"]
     return []
 
 
-def raise_tray():
+def click_icon(app, button):
+    icon = kvtest.wait_for(lambda: tray_icons(app), what="the tray icon")[-1]
     # Nothing may cover the icon where the pointer clicks.
     subprocess.run(["xdotool", "search", "--name", "Wine System Tray", "windowraise"], timeout=30,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def click_icon(app, button):
-    icon = kvtest.wait_for(lambda: tray_icons(app), what="the tray icon")[-1]
-    raise_tray()
     kvtest.click_at(icon.left + icon.width // 2, icon.top + icon.height // 2, button)
 
 
@@ -36,44 +37,62 @@ def panel_shown(app):
     return panel is not None and panel.visible
 
 
-def open_menu_window(app):
+def open_menu(app):
     for w in app.probe.windows():
         if w.cls == "#32768" and w.visible:
             return w
     return None
 
 
-def hilited(app):
-    for index, _text, state, _default in app.probe.menu():
-        if int(state) & MF_HILITE:
-            return int(index)
-    return None
+def menu_lines(shot, menu):
+    """The menu's lines top to bottom, as (kind, top, bottom): "text" in black, "line" for the separator,
+    "grey" for greyed text. The font is drawn without smoothing: black text, grey for the rest."""
+    left, right = menu.left + 3, menu.left + menu.width - 3
+    kinds = []
+    for y in range(menu.top + 1, menu.top + menu.height - 1):
+        row = [max(shot.pixel(x, y)) for x in range(left, right)]
+        dark = sum(1 for v in row if v < 100)
+        grey = sum(1 for v in row if 100 <= v < 200)
+        if dark:
+            kinds.append((y, "text"))
+        elif grey > 0.8 * len(row):
+            kinds.append((y, "line"))
+        elif grey:
+            kinds.append((y, "grey"))
+    lines = []
+    for y, kind in kinds:
+        # Accents and descenders leave a blank row or two inside one line of text.
+        if lines and lines[-1][0] == kind and y - lines[-1][2] <= 3:
+            lines[-1][2] = y
+        else:
+            lines.append([kind, y, y])
+    return [tuple(line) for line in lines]
 
 
-def choose(app, menu_window, index, count):
-    """Moves the pointer over the menu until the item is highlighted, then clicks it."""
-    x = menu_window.left + menu_window.width // 2
-    step = menu_window.height / (count + 0.5)
-    y = int(menu_window.top + step * (index + 0.5))
-    for _ in range(12):
-        kvtest.xdotool("mousemove", "--sync", x, y)
-        time.sleep(0.2)
-        now = hilited(app)
-        if now == index:
-            kvtest.xdotool("click", 1)
-            return
-        y += max(2, int(step // 3)) if now is None or now < index else -max(2, int(step // 3))
-    raise AssertionError("could not point at menu item %d" % index)
+def read_menu(app, args, name):
+    menu = kvtest.wait_for(lambda: open_menu(app), what="the tray menu")
+    time.sleep(0.3)  # drawn
+    lines = menu_lines(kvtest.screenshot(os.path.join(args.out, name)), menu)
+    return menu, lines
+
+
+def choose(menu, lines, index):
+    kind, top, bottom = lines[index]
+    assert kind == "text", lines
+    kvtest.click_at(menu.left + menu.width // 2, (top + bottom) // 2)
+
+
+def number_shown(app):
+    return app.display_bands()[1].text
 
 
 def test(app, args):
     app.start()
     icons = kvtest.wait_for(lambda: tray_icons(app), what="the tray icon")
     assert len(icons) == 1, icons
-
     number = [e for e in app.edits() if e.visible and e.text == "0"][0]
     app.probe.run("settext", number.hwnd, "12")
-    kvtest.wait_for(lambda: app.display_bands()[1].text == "12", what="12 on the display")
+    kvtest.wait_for(lambda: number_shown(app) == "12", what="12 on the display")
 
     # Left clicks toggle the control panel; showing it places it on the monitor without the display.
     click_icon(app, 1)
@@ -87,22 +106,32 @@ def test(app, args):
     kvtest.wait_for(lambda: not panel_shown(app), what="the panel hidden again")
     time.sleep(BETWEEN_CLICKS)
 
-    # A right click opens the menu, with the number's text in two captions; the panel stays hidden.
+    # A right click opens the menu: five commands, the separator, the link and the greyed notice.
     click_icon(app, 3)
-    menu_window = kvtest.wait_for(lambda: open_menu_window(app), what="the tray menu")
-    items = app.probe.menu()
-    texts = [text for _i, text, _s, _d in items]
-    assert texts == ["Visa kontrollpanel", "Öka med 1 (nuvarande 12)", "Minska med 1 (nuvarande 12)",
-                     "Blinka kvintra", "Avsluta", "", "Gå till kvintra.example",
-                     "(c) Kvintra, kvintra.example"], texts
-    states = [int(state) for _i, _t, state, _d in items]
-    assert [d for _i, _t, _s, d in items] == ["1"] + ["0"] * 7, items
-    assert states[5] & MF_SEPARATOR, items
-    assert [bool(s & MF_GRAYED) for i, s in enumerate(states) if i != 5] == [False] * 6 + [True], items
+    menu, lines = read_menu(app, args, "tray-menu-12.png")
+    assert [kind for kind, _t, _b in lines] == ["text"] * 5 + ["line", "text", "grey"], lines
+    assert not panel_shown(app), "a right click does not toggle the panel"
+    # A click elsewhere closes the menu.
+    kvtest.click_at(*EMPTY_DESKTOP)
+    kvtest.wait_for(lambda: open_menu(app) is None, what="the menu to close on a click elsewhere")
+
+    # The captions are written at every opening from the field's text: a longer text makes a wider menu.
+    app.probe.run("settext", number.hwnd, "123456789")
+    kvtest.wait_for(lambda: number_shown(app) == "123456789", what="123456789 on the display")
+    click_icon(app, 3)
+    wider, lines = read_menu(app, args, "tray-menu-123456789.png")
+    assert wider.width > menu.width + 20, (menu, wider)
+
+    # "Öka med 1" runs once the menu has closed; the panel stays hidden.
+    choose(wider, lines, 1)
+    kvtest.wait_for(lambda: number_shown(app) == "123456790", what="the number raised from the menu")
     assert not panel_shown(app)
+    time.sleep(BETWEEN_CLICKS)
 
     # "Avsluta" from the menu while the panel is hidden ends the program, and the icon goes with it.
-    choose(app, menu_window, texts.index("Avsluta"), len(texts))
+    click_icon(app, 3)
+    menu, lines = read_menu(app, args, "tray-menu-quit.png")
+    choose(menu, lines, 4)
     try:
         app.proc.wait(timeout=15)
     except subprocess.TimeoutExpired:

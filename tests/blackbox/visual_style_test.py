@@ -1,10 +1,8 @@
-"""kvintra.exe gets the version-6 common controls that its manifest asks for, and the control panel its icon."""
+"""kvintra.exe gets the version-6 common controls that its manifest asks for, and its buttons answer as such."""
 import re
 
 import kvtest
 
-WM_GETICON = 0x7F
-ICON_SMALL, ICON_BIG = 0, 1
 # The side-by-side copy of Common-Controls 6 for this machine kind, as the system's loader names its folder.
 SXS_COMCTL32 = re.compile(
     r"\\winsxs\\amd64_microsoft\.windows\.common-controls_6595b64144ccf1df_6\.[^\\]*\\comctl32\.dll$", re.IGNORECASE)
@@ -15,7 +13,8 @@ def test(app, args):
     panel = app.panel()
 
     comctl = [m for m in app.probe.run("modules", panel.hwnd).splitlines() if m.lower().endswith("comctl32.dll")]
-    assert comctl and all(SXS_COMCTL32.search(m) for m in comctl), comctl
+    from_store = comctl and all(SXS_COMCTL32.search(m) for m in comctl)
+    assert from_store, "no comctl32 from the side-by-side store: %r" % comctl
 
     # Only the version-6 button answers BCM_GETIDEALSIZE; the classic one does not know the message.
     buttons = [w for w in app.panel_children() if w.cls.upper() == "BUTTON"]
@@ -23,9 +22,6 @@ def test(app, args):
     for b in buttons:
         answer, width, height = (int(v) for v in app.probe.run("idealsize", b.hwnd).split())
         assert answer == 1 and width > 0 and height > 0, (b, answer, width, height)
-
-    for size in (ICON_BIG, ICON_SMALL):
-        assert int(app.probe.send(panel.hwnd, WM_GETICON, size, 0)) != 0, "no window icon of size %d" % size
 
 
 kvtest.main(test)

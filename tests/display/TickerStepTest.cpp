@@ -88,6 +88,27 @@ TEST(TickerStep, ASizeChangeMidPassContinuesThePass) {
     }
 }
 
+// Steps on a fixed beat: a late wake-up does not push the later steps back, a stall does not make the line
+// hurry.
+TEST(TickerStep, StepsKeepTheirBeat) {
+    using std::chrono::milliseconds;
+    struct Case {
+        int lastDue, now, nextDue;
+    };
+    const Case cases[] = {
+        {1000, 1002, 1030}, // woke 2 ms late: the next step is still due one interval after this one was
+        {1000, 1029, 1030},
+        {1000, 1030, 1060}, // a whole interval behind: on from now
+        {1000, 1500, 1530},
+    };
+    const std::chrono::steady_clock::time_point zero;
+    for (const Case& c : cases) {
+        const auto due =
+            NextStepDue(zero + milliseconds(c.lastDue), zero + milliseconds(c.now), milliseconds(30));
+        EXPECT_EQ(due - zero, milliseconds(c.nextDue)) << c.lastDue << " " << c.now;
+    }
+}
+
 struct AreaCase {
     const char* what;
     RECT client;

@@ -120,6 +120,11 @@ const RestoreCase kRestoreCases[] = {
      {kLongName.substr(0, 2047), kFullLabel, "0", "2"}},
 };
 
+// Test names and failure messages name the case, not its bytes.
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // One start-up per file: each case runs in a process of its own.
 class ControlPanelRestoreTest : public testing::TestWithParam<RestoreCase> {
   protected:

@@ -188,8 +188,7 @@ std::string Violation(TfrmMain* panel) {
         if (Trim(text) != text) return edit->Name() + " has blanks at an end";
     }
     const std::string number = panel->RxSpinEdit1->Text();
-    if (!IsWholeNumberText(number))
-        return "RxSpinEdit1 holds " + number.substr(0, 40);
+    if (!IsWholeNumberText(number)) return "RxSpinEdit1 holds " + number.substr(0, 40);
     const std::string monitor = panel->spMonitor->Text();
     const long double value = panel->spMonitor->Value();
     if (value < 1 || value > 1000 || monitor != SpinValueText(value)) return "spMonitor holds " + monitor;

@@ -45,8 +45,19 @@ BOOL CALLBACK PrintChild(HWND wnd, LPARAM) {
 
 HWND ArgWindow(const char* arg) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoull(arg, nullptr, 10))); }
 
+BOOL CALLBACK FindOpenMenu(HWND wnd, LPARAM out) {
+    char cls[16] = {};
+    GetClassNameA(wnd, cls, sizeof(cls));
+    if (lstrcmpA(cls, "#32768") == 0 && IsWindowVisible(wnd)) {
+        *reinterpret_cast<HWND*>(out) = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 int PrintMenu() {
-    HWND popup = FindWindowA("#32768", nullptr);
+    HWND popup = nullptr;
+    EnumWindows(FindOpenMenu, reinterpret_cast<LPARAM>(&popup));
     if (!popup) return 1;
     HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
     int n = GetMenuItemCount(menu);

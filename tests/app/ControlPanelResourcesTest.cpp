@@ -1,0 +1,64 @@
+// The control panel's share of the program resources: its window icon, and the guard of the visual-style
+// manifest.
+#include "app/uMain.h"
+#include "framework/Exception.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IconSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+IconSize SizeOf(HICON icon) {
+    ICONINFO info = {};
+    if (!GetIconInfo(icon, &info)) return {};
+    ScopedBitmap colour(info.hbmColor);
+    ScopedBitmap mask(info.hbmMask);
+    BITMAP bm = {};
+    GetObjectA(colour.Get(), sizeof(bm), &bm);
+    return {bm.bmWidth, bm.bmHeight};
+}
+
+class ControlPanelResourcesTest : public testing::Test {
+  protected:
+    // Built without its creation handler: the icon and the guard come with construction.
+    void SetUp() override { frmMain = new TfrmMain(nullptr); }
+    void TearDown() override {
+        if (frmMain) frmMain->Free();
+    }
+};
+
+TEST_F(ControlPanelResourcesTest, WindowCarriesTheProgramIconAtBothSizes) {
+    struct Case {
+        WPARAM which;
+        int metricX, metricY;
+    };
+    const Case cases[] = {{ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        auto icon = reinterpret_cast<HICON>(SendMessageA(frmMain->Handle(), WM_GETICON, c.which, 0));
+        ASSERT_NE(icon, nullptr);
+        IconSize size = SizeOf(icon);
+        EXPECT_EQ(size.Width, GetSystemMetrics(c.metricX));
+        EXPECT_EQ(size.Height, GetSystemMetrics(c.metricY));
+    }
+}
+
+TEST_F(ControlPanelResourcesTest, HoldsOneGuardAndRefusesASecond) {
+    ASSERT_NE(frmMain->WinXP1, nullptr);
+    EXPECT_EQ(frmMain->FindComponent("WinXP1"), frmMain->WinXP1);
+    EXPECT_EQ(frmMain->WinXP1->Owner(), frmMain);
+
+    const std::vector<TComponent*> before = frmMain->Components();
+    try {
+        new TWinXP(frmMain);
+        FAIL() << "a second guard was accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Only one instance of TWinXP allowed on form");
+    }
+    EXPECT_EQ(frmMain->Components(), before);
+}
+
+} // namespace

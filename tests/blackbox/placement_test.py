@@ -1,0 +1,85 @@
+"""Monitor placement from outside: two, three and one monitor; "Byt skärm" by mouse, from the panel and the display."""
+import os
+import time
+
+import kvtest
+
+
+def rect(w):
+    return (w.left, w.top, w.width, w.height)
+
+
+def label_text(app):
+    return [w.text for w in app.panel_children() if w.cls.upper() == "STATIC" and "sk\xe4rmar" in w.text]
+
+
+def two_monitors(app):
+    app.start()
+    assert rect(app.display()) == (1025, 1, 1278, 1022), app.display()
+    assert app.panel().left == 10
+    assert label_text(app) == ["2 sk\xe4rmar"], label_text(app)
+    bands = app.display_bands()
+
+    switch = app.button("Byt sk\xe4rm")
+    kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
+    kvtest.wait_for(lambda: app.display_at(1, 1), what="display on monitor 1")
+    assert rect(app.display()) == (1, 1, 1022, 766), app.display()
+    kvtest.wait_for(lambda: app.panel().left == 1034, what="panel on monitor 2")
+
+    # The display's own menu: right click anywhere on it, then its single item.
+    kvtest.click_at(500, 300, button=3)
+    menu = kvtest.wait_for(lambda: app.open_menu(), what="the display's menu")[0]
+    assert menu.height < 40, menu  # one item
+    kvtest.xdotool("key", "Down", "Return")
+    kvtest.wait_for(lambda: app.display_at(1025, 1), what="display back on monitor 2")
+    kvtest.wait_for(lambda: app.panel().left == 10, what="panel back on monitor 1")
+
+    # Fonts and band heights stay as scaled for the 1024 x 768 primary; the number band takes the difference.
+    after = app.display_bands()
+    assert [b.height for b in after] == [b.height for b in bands]
+    assert [b.height for b in after] == [73, 827, 32, 90], after
+    app.quit()
+
+
+def three_monitors(app, args):
+    with kvtest.OwnDesktop(["1024x768", "1280x1024", "800x600"], os.path.join(args.out, "prefix-own-desktop")):
+        kvtest.write_settings("[Settings]\nspMonitor_Value=3\n")
+        app.start(fresh_settings=False, display_at=(2305, 1))
+        assert rect(app.display()) == (2305, 1, 798, 598), app.display()
+        assert app.panel().left == 10
+        assert label_text(app) == ["3 sk\xe4rmar"], label_text(app)
+        seen = []
+        for _ in range(3):
+            switch = app.button("Byt sk\xe4rm")
+            kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
+            time.sleep(0.5)
+            seen.append(app.display().left)
+        assert seen == [1, 1025, 1], seen
+        app.quit()
+
+
+def one_monitor(app, args):
+    with kvtest.OwnDesktop(["1024x768"], os.path.join(args.out, "prefix-own-desktop")):
+        app.start(display_at=(1, 1))
+        time.sleep(1)
+        assert app.error_boxes() == [], app.error_boxes()
+        assert rect(app.display()) == (1, 1, 1022, 766), app.display()
+        assert label_text(app) == ["1 sk\xe4rmar"], label_text(app)
+        # Usable in front of the display: higher in the window order, and it takes typing.
+        order = [w.hwnd for w in app.probe.windows()]
+        assert order.index(app.panel().hwnd) < order.index(app.display().hwnd)
+        switch = app.button("Byt sk\xe4rm")
+        kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
+        time.sleep(0.5)
+        assert app.error_boxes() == []
+        assert rect(app.display()) == (1, 1, 1022, 766)
+        app.quit()
+
+
+def test(app, args):
+    two_monitors(app)
+    three_monitors(app, args)
+    one_monitor(app, args)
+
+
+kvtest.main(test)
