@@ -61,17 +61,16 @@ TMenuItem* MakeMenuItem(TComponent* owner, TPopupMenu* menu, const char* name, c
     return item;
 }
 
-// The program's icon at the size the notification area draws; the stock one where the program carries none.
-HICON LoadTrayImage() {
-    HICON icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
-}
-
 // The program's icon at one of the window's two icon sizes; null leaves the window the default one.
 HICON LoadWindowIcon(int metricX, int metricY) {
     return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
                                          GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+}
+
+// The program's icon at the size the notification area draws; the stock one where the program carries none.
+HICON LoadTrayImage() {
+    HICON icon = LoadWindowIcon(SM_CXSMICON, SM_CYSMICON);
+    return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
 }
 } // namespace
 

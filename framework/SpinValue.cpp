@@ -1,7 +1,6 @@
 // Text and value rules of the spin field, free of windows so that tests call them directly.
 #include "SpinValue.h"
 #include "Rounding.h"
-#include <cinttypes>
 #include <cstdio>
 
 static int HexDigit(char c) {
@@ -45,12 +44,13 @@ int32_t SpinTextValue(const std::string& text) {
 
 std::string SpinValueText(long double value) {
     long double rounded = RoundHalfEven(value);
-    char buffer[64];
-    if (rounded >= -9.2e18L && rounded <= 9.2e18L)
-        snprintf(buffer, sizeof(buffer), "%" PRId64, static_cast<int64_t>(rounded));
-    else
-        snprintf(buffer, sizeof(buffer), "%.0f", static_cast<double>(rounded));
-    return buffer;
+    if (rounded >= -9.2e18L && rounded <= 9.2e18L) return std::to_string(static_cast<int64_t>(rounded));
+    // Far outside the 32-bit range the text is still written in full, every digit of it.
+    int length = snprintf(nullptr, 0, "%.0Lf", rounded);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    snprintf(text.data(), text.size(), "%.0Lf", rounded);
+    text.resize(static_cast<size_t>(length));
+    return text;
 }
 
 long double ClampSpinValue(long double value, long double minValue, long double maxValue) {

@@ -65,6 +65,13 @@ kv_start_wine() {
     mkdir -p "$WINEPREFIX"
     /usr/lib/wine/wineserver64 -p </dev/null >"$WINEPREFIX.log" 2>&1
     DISPLAY=$KV_DISPLAY /usr/lib/wine/wine64 wineboot -i </dev/null >>"$WINEPREFIX.log" 2>&1
+    kv_unmanaged_windows
+}
+
+# The virtual desktop has no window manager: Wine must not wait for one (two seconds at every hide).
+kv_unmanaged_windows() {
+    DISPLAY=$KV_DISPLAY /usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        </dev/null >>"$WINEPREFIX.log" 2>&1
 }
 
 kv_stop_all() {

@@ -242,6 +242,9 @@ class OwnDesktop:
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run(["/usr/lib/wine/wineserver64", "-p"], **quiet)
         subprocess.run([WINE, "wineboot"] + (["-i"] if first else []), timeout=300, **quiet)
+        # No window manager here: Wine must not wait for one at every hide.
+        subprocess.run([WINE, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N", "/f"],
+                       timeout=60, **quiet)
         return self
 
     def __exit__(self, *exc):

@@ -29,6 +29,8 @@ def click_icon(app, button):
     # Nothing may cover the icon where the pointer clicks.
     subprocess.run(["xdotool", "search", "--name", "Wine System Tray", "windowraise"], timeout=30,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A synchronous move to where the pointer already is would wait for a motion that never comes.
+    kvtest.xdotool("mousemove", *EMPTY_DESKTOP)
     kvtest.click_at(icon.left + icon.width // 2, icon.top + icon.height // 2, button)
 
 
