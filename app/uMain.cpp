@@ -27,6 +27,12 @@ TNotifyEvent TfrmMain::Bind(void (TfrmMain::*handler)(TObject*)) {
     return [this, handler](TObject* sender) { (this->*handler)(sender); };
 }
 
+namespace {
+// A control's designed text: the caption of most controls, the text of a number field.
+void SetDesignText(TWinControl* c, const char* text) { c->SetCaption(text); }
+void SetDesignText(TRxSpinEdit* c, const char* text) { c->SetText(text); }
+} // namespace
+
 template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
     auto* c = new C(this);
     c->SetName(row.Name);
@@ -36,20 +42,7 @@ template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
     c->SetParent(this);
     c->SetBounds(Scaled(row.Left), Scaled(row.Top), Scaled(row.Width), Scaled(row.Height));
     c->SetAnchors(row.Anchors);
-    c->SetCaption(row.Text);
-    return c;
-}
-
-template <> TRxSpinEdit* TfrmMain::MakeControl<TRxSpinEdit>(const ControlLayout& row) {
-    auto* c = new TRxSpinEdit(this);
-    c->SetName(row.Name);
-    c->Font().SetName(kMainFontName);
-    c->Font().SetHeight(Scaled(row.FontHeight ? row.FontHeight : kMainFontHeight));
-    c->Font().SetBold(row.Bold);
-    c->SetParent(this);
-    c->SetBounds(Scaled(row.Left), Scaled(row.Top), Scaled(row.Width), Scaled(row.Height));
-    c->SetAnchors(row.Anchors);
-    c->SetText(row.Text);
+    SetDesignText(c, row.Text);
     return c;
 }
 

@@ -9,5 +9,4 @@ trap kv_stop_all EXIT
 kv_start_desktop
 kv_start_wine "$PWD/build/windows-x64/wineprefix-bench"
 DISPLAY=$KV_DISPLAY /usr/lib/wine/wine64 build/windows-x64/startup_bench.exe \
-    "$(winepath -w build/windows-x64/kvintra.exe 2>/dev/null || echo build/windows-x64/kvintra.exe)" \
-    "$(winepath -w build/windows-x64/minimal.exe 2>/dev/null || echo build/windows-x64/minimal.exe)"
+    build/windows-x64/kvintra.exe build/windows-x64/minimal.exe

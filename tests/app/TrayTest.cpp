@@ -150,11 +150,11 @@ HWND OpenMenuWindow() {
 }
 
 // Watches from a second thread for the menu the user-interface thread opens: reads it, runs an action while
-// it is open, reads it again, then closes it as an Escape key would.
+// it is open, reads it again, then closes it with keys (Escape unless told otherwise).
 class MenuWatcher {
   public:
-    explicit MenuWatcher(std::function<void()> whileOpen = {})
-        : FWhileOpen(std::move(whileOpen)), FThread([this] { Run(); }) {}
+    explicit MenuWatcher(std::function<void()> whileOpen = {}, std::vector<WPARAM> keys = {VK_ESCAPE})
+        : FWhileOpen(std::move(whileOpen)), FKeys(std::move(keys)), FThread([this] { Run(); }) {}
     ~MenuWatcher() {
         FStop = true;
         FThread.join();
@@ -182,7 +182,8 @@ class MenuWatcher {
                     FBeforeClosing = second;
                 }
                 ++FSeen;
-                PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+                for (WPARAM key : FKeys)
+                    PostMessageA(popup, WM_KEYDOWN, key, 0);
                 for (int i = 0; i < 300 && IsWindowVisible(popup); ++i)
                     Sleep(10);
             }
@@ -190,6 +191,7 @@ class MenuWatcher {
         }
     }
     std::function<void()> FWhileOpen;
+    std::vector<WPARAM> FKeys;
     std::atomic<bool> FStop{false};
     std::atomic<int> FSeen{0};
     mutable std::mutex FMutex;
@@ -357,6 +359,17 @@ TEST_F(TrayTest, MouseNoticesToggleShowOrOpenTheMenu) {
         EXPECT_EQ(PanelShown(), c.shownAfter) << c.name;
         EXPECT_EQ(watcher.MenusSeen(), c.menus) << c.name;
     }
+}
+
+TEST_F(TrayTest, ShowChosenFromTheMenuLeavesThePanelInFront) {
+    SetPanelShown(false);
+    MenuWatcher watcher({}, {VK_DOWN, VK_RETURN});
+    Notice(WM_RBUTTONDOWN);
+    Notice(WM_RBUTTONUP);
+    EXPECT_EQ(watcher.MenusSeen(), 1);
+    EXPECT_TRUE(PanelShown());
+    // The tray's own window takes the foreground back when the menu closes, before the command runs.
+    EXPECT_EQ(GetForegroundWindow(), frmMain->Handle());
 }
 
 TEST_F(TrayTest, ShowingFromTheTrayPlacesThePanelAndBringsItBackFromMinimized) {

@@ -150,7 +150,8 @@ def xdotool(*args):
 
 
 def click_at(x, y, button=1):
-    xdotool("mousemove", "--sync", x, y, "click", button)
+    # Without --sync: a synchronous move to where the pointer already is waits a long time for nothing.
+    xdotool("mousemove", x, y, "sleep", "0.1", "click", button)
 
 
 def screenshot(path):

@@ -17,7 +17,8 @@ def sponsor_band(app):
 def band_columns(shot, band):
     """The band's pixels, one tuple of colours per column."""
     ys = range(band.client_top, band.client_top + band.client_height)
-    return [tuple(shot.pixel(x, y) for y in ys) for x in range(band.client_left, band.client_left + band.client_width)]
+    xs = range(band.client_left, band.client_left + band.client_width)
+    return [tuple(shot.pixel(x, y) for y in ys) for x in xs]
 
 
 def ink_columns(columns):
@@ -61,8 +62,16 @@ def test(app, args):
     moved = shift_left(first, second)
     expected = (t2 - t1) * PIXELS_PER_SECOND
     print("moved %d px in %.2f s (at most %.0f expected)" % (moved, t2 - t1, expected))
-    # Roughly 30 px: the pace is one pixel per step of 30 ms plus the step's own drawing time.
+    # Roughly 30 px a second: one pixel per 30 ms step at most, a little less on a busy machine.
     assert 0.6 * expected <= moved <= expected + 6, (moved, expected)
+
+    # Quitting stops the line's thread with the display: the program ends, neither hanging nor crashing.
+    app.probe.click(app.button("Avsluta").hwnd)
+    try:
+        code = app.proc.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("kvintra.exe did not end after Avsluta")
+    assert code == 0, "exit code %d" % code
 
 
 if __name__ == "__main__":

@@ -283,10 +283,9 @@ Resources Measure() {
 // Creation starts the line; destruction stops it, at every moment of a step, without leaving anything behind.
 void StartAndStop(int round) {
     auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
     TSecretPanel* band = display->SecretPanel1;
     if (round % 3 == 1) {
-        // Shown in some rounds only: without a window manager a shown window takes seconds to go.
-        display->Show();
         EXPECT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 2; }));
     } else if (round % 3 == 2) {
         band->SetActive(false);
@@ -301,7 +300,7 @@ TEST(SponsorLine, ManyStartsAndStopsLeaveNoObjectsBehind) {
     for (int round = 0; round < 3; ++round)
         StartAndStop(round); // fonts and classes made once
     const Resources before = Measure();
-    for (int round = 0; round < 24; ++round)
+    for (int round = 0; round < 30; ++round)
         StartAndStop(round);
     PumpPending();
     const Resources after = Measure();

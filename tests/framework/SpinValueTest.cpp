@@ -27,7 +27,7 @@ TEST(SpinValue, WritesRoundedHalfToEvenDecimalWithoutBounds) {
         {-2147483649.0L, "-2147483649"},
     };
     for (const Case& c : cases) EXPECT_EQ(SpinValueText(c.value), c.text) << "value " << static_cast<double>(c.value);
-    EXPECT_EQ(SpinValueText(1e30L), "1000000000000000019884624838656");
+    EXPECT_EQ(SpinValueText(std::ldexp(1.0L, 70)), "1180591620717411303424");
     EXPECT_EQ(SpinValueText(-1e400L).size(), 402u);
 }
 
