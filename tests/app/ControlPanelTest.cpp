@@ -1,7 +1,7 @@
 // The control panel with its real display: start-up, live copying, the number commands, close, quit and log-off.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "tests/support/Pump.h"
+#include "tests/support/PanelFixture.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,12 +12,6 @@ long long MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-void DeleteSettingsFile() {
-    char dir[MAX_PATH] = {};
-    GetWindowsDirectoryA(dir, MAX_PATH);
-    DeleteFileA((std::string(dir) + "\\kvintra.ini").c_str());
-}
-
 // The number band's background as the screen shows it, sampled from another thread while the UI thread sleeps.
 COLORREF NumberBandPixel() {
     HWND band = frmBigshow->pnSiffra->Handle();
@@ -25,26 +19,8 @@ COLORREF NumberBandPixel() {
     return GetPixel(dc.Get(), 3, 3);
 }
 
-bool QuitPosted() {
-    MSG msg;
-    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
-}
-
-class ControlPanelTest : public testing::Test {
+class ControlPanelTest : public ControlPanelFixture {
   protected:
-    void SetUp() override {
-        DeleteSettingsFile();
-        AllowClose = false;
-        frmMain = new TfrmMain(nullptr);
-        frmMain->SetMainForm(true);
-        frmMain->AfterConstruction();
-        PumpPending();
-    }
-    void TearDown() override {
-        if (frmMain) frmMain->Free();
-        DeleteSettingsFile();
-        QuitPosted();
-    }
     // Keys typed at the end of the edit's text, as after a click behind the text.
     void Type(TWinControl* edit, const std::string& keys) {
         SendMessageA(edit->Handle(), EM_SETSEL, 0x7FFF, 0x7FFF);

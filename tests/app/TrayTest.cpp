@@ -3,19 +3,13 @@
 #include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "tests/support/Pump.h"
+#include "tests/support/PanelFixture.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <algorithm>
 
 namespace {
-
-void DeleteSettingsFile() {
-    char dir[MAX_PATH] = {};
-    GetWindowsDirectoryA(dir, MAX_PATH);
-    DeleteFileA((std::string(dir) + "\\kvintra.ini").c_str());
-}
 
 bool IsOfClass(HWND wnd, const char* cls) {
     char name[64] = {};
@@ -199,22 +193,8 @@ class MenuWatcher {
     std::thread FThread;
 };
 
-class TrayTest : public testing::Test {
+class TrayTest : public ControlPanelFixture {
   protected:
-    void SetUp() override {
-        DeleteSettingsFile();
-        AllowClose = false;
-        frmMain = new TfrmMain(nullptr);
-        frmMain->SetMainForm(true);
-        frmMain->AfterConstruction();
-        PumpPending();
-    }
-    void TearDown() override {
-        if (frmMain) frmMain->Free();
-        DeleteSettingsFile();
-        MSG msg;
-        PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    }
     // The notices the shell sends when the mouse acts on the icon.
     static void Notice(UINT mouseMsg) {
         SendMessageA(frmMain->RxTrayIcon1->Handle(), TRxTrayIcon::CallbackMessage, TRxTrayIcon::IconId,
@@ -267,7 +247,7 @@ TEST(TrayIconAlone, IsAddedWithoutTipAtLoadFollowsEveryTipChangeAndGoesAtDestruc
 }
 
 TEST(TrayIconOfThePanel, IsAddedAtLoadWithTheFirstTipAndRemovedAtDestruction) {
-    DeleteSettingsFile();
+    RemoveSettingsFile();
     const size_t before = ShownTrayIcons().size();
     frmMain = new TfrmMain(nullptr);
     EXPECT_EQ(ShownTrayIcons().size(), before);
@@ -276,7 +256,7 @@ TEST(TrayIconOfThePanel, IsAddedAtLoadWithTheFirstTipAndRemovedAtDestruction) {
     EXPECT_EQ(LastShownTip(), "Vallbrinke Rackethall\r\n( 0 )\r\nAktuellt kvintra");
     frmMain->Free();
     EXPECT_EQ(ShownTrayIcons().size(), before);
-    DeleteSettingsFile();
+    RemoveSettingsFile();
 }
 
 TEST_F(TrayTest, EveryNumberChangeUpdatesTheShownTipAtOnce) {

@@ -3,7 +3,7 @@
 #include "display/uBigshow.h"
 #include "framework/Application.h"
 #include "settings/IniValue.h"
-#include "tests/settings/SettingsFile.h"
+#include "tests/support/SettingsFile.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <optional>

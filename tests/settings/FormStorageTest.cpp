@@ -3,7 +3,7 @@
 #include "framework/Exception.h"
 #include "framework/SpinEdit.h"
 #include "settings/FormStorage.h"
-#include "tests/settings/SettingsFile.h"
+#include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
 
 namespace {

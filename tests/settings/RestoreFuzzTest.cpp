@@ -3,7 +3,7 @@
 #include "app/uMain.h"
 #include "framework/SpinValue.h"
 #include "framework/TextUtil.h"
-#include "tests/settings/SettingsFile.h"
+#include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
