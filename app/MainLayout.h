@@ -30,9 +30,9 @@ constexpr ControlLayout kMonitor = {"spMonitor", 8, 122, 80, 21, "2", 0, false, 
 constexpr ControlLayout kQuit = {"Button2", 252, 122, 50, 25, "Avsluta", 0, false, kTopRight};
 constexpr ControlLayout kSwitch = {"Button3", 169, 122, 73, 25, "Byt skärm", 0, false, kTopRight};
 constexpr ControlLayout kMonitorLabel = {"lbMonitor", 8, 106, 44, 13, "lbMonitor", 0, false, kLeftTop};
-constexpr ControlLayout kTipsLabel = {"Label1", 8, 121, 159, 39,
-                                      "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska", 0, false,
-                                      kLeftTop};
+constexpr ControlLayout kTipsLabel = {
+    "Label1", 8,     121,     159, 39, "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
+    0,        false, kLeftTop};
 
 constexpr int kMonitorMin = 1;
 constexpr int kMonitorDesignMax = 1000;

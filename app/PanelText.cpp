@@ -2,8 +2,11 @@
 #include "PanelText.h"
 #include "framework/SpinValue.h"
 
-std::string TrayTipText(const std::string& hallName, const std::string& numberText, const std::string& label) {
+std::string TrayTipText(const std::string& hallName, const std::string& numberText,
+                        const std::string& label) {
     return hallName + "\r\n( " + numberText + " )\r\n" + label;
 }
 
-std::string NumberCaption(long double value) { return SpinValueText(value); }
+std::string NumberCaption(long double value) {
+    return SpinValueText(value);
+}

@@ -30,11 +30,14 @@ PlacementPlan PlanPlacement(const std::vector<MonitorEntry>& monitors, int monit
     return plan;
 }
 
-TPointXY BringOntoFirstMonitor(const TRectBounds& panel, const TRectBounds& itsMonitor, const TRectBounds& first) {
+TPointXY BringOntoFirstMonitor(const TRectBounds& panel, const TRectBounds& itsMonitor,
+                               const TRectBounds& first) {
     TPointXY p = {first.Left + (panel.Left - itsMonitor.Left), first.Top + (panel.Top - itsMonitor.Top)};
     if (p.X + panel.Width > first.Left + first.Width) p.X = first.Left + first.Width - panel.Width;
     if (p.Y + panel.Height > first.Top + first.Height) p.Y = first.Top + first.Height - panel.Height;
     return p;
 }
 
-std::string MonitorCountCaption(int count) { return std::to_string(count) + " skärmar"; }
+std::string MonitorCountCaption(int count) {
+    return std::to_string(count) + " skärmar";
+}

@@ -9,9 +9,9 @@
 using MonitorEntry = std::optional<TRectBounds>;
 
 struct PlacementPlan {
-    bool Possible = false;          // false only when no monitor at all has bounds
-    TRectBounds Display;            // one pixel inside the display's monitor
-    std::optional<int> PanelLeft;   // the other monitor's left + 10; none when there is no other monitor
+    bool Possible = false;        // false only when no monitor at all has bounds
+    TRectBounds Display;          // one pixel inside the display's monitor
+    std::optional<int> PanelLeft; // the other monitor's left + 10; none when there is no other monitor
 };
 
 // Monitor n (1-based) carries the display; a missing monitor n falls back to the last monitor of the list.
@@ -23,10 +23,13 @@ PlacementPlan PlanPlacement(const std::vector<MonitorEntry>& monitors, int monit
 struct TPointXY {
     int X = 0, Y = 0;
 };
-TPointXY BringOntoFirstMonitor(const TRectBounds& panel, const TRectBounds& itsMonitor, const TRectBounds& first);
+TPointXY BringOntoFirstMonitor(const TRectBounds& panel, const TRectBounds& itsMonitor,
+                               const TRectBounds& first);
 
 // "Byt skärm": from any number but 1 to 1, from 1 to 2.
-inline int SwitchedMonitorNumber(int current) { return current != 1 ? 1 : 2; }
+inline int SwitchedMonitorNumber(int current) {
+    return current != 1 ? 1 : 2;
+}
 
 // "2 skärmar": the monitor count and the same word also for a single monitor.
 std::string MonitorCountCaption(int count);

@@ -21,7 +21,9 @@ int SystemDpi() {
 }
 } // namespace
 
-int TfrmMain::Scaled(int pixels) const { return MulDiv(pixels, FDpi, 96); }
+int TfrmMain::Scaled(int pixels) const {
+    return MulDiv(pixels, FDpi, 96);
+}
 
 TNotifyEvent TfrmMain::Bind(void (TfrmMain::*handler)(TObject*)) {
     return [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -29,8 +31,12 @@ TNotifyEvent TfrmMain::Bind(void (TfrmMain::*handler)(TObject*)) {
 
 namespace {
 // A control's designed text: the caption of most controls, the text of a number field.
-void SetDesignText(TWinControl* c, const char* text) { c->SetCaption(text); }
-void SetDesignText(TRxSpinEdit* c, const char* text) { c->SetText(text); }
+void SetDesignText(TWinControl* c, const char* text) {
+    c->SetCaption(text);
+}
+void SetDesignText(TRxSpinEdit* c, const char* text) {
+    c->SetText(text);
+}
 } // namespace
 
 template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
@@ -144,13 +150,14 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     OnPaint = Bind(&TfrmMain::FormPaint);
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
 
-    Handle();
+    CreateHandles();
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
-    for (TWinControl* c : Controls()) c->Handle();
 }
 
+// Whatever way the object goes, the destruction handler runs while the whole control panel still exists.
 TfrmMain::~TfrmMain() {
+    BeforeDestruction();
     if (frmMain == this) frmMain = nullptr;
 }
 
@@ -172,7 +179,9 @@ void TfrmMain::FormCreate(TObject*) {
     CheckHotKeyDuplicates();
 }
 
-void TfrmMain::RestoreStoredSettings() { FormStorage1->RestoreSettings(); }
+void TfrmMain::RestoreStoredSettings() {
+    FormStorage1->RestoreSettings();
+}
 void TfrmMain::ShowMonitorCount() {
     lbMonitor->SetCaption(MonitorCountCaption(Screen.MonitorCount()));
     spMonitor->MaxValue = Screen.MonitorCount();
@@ -200,13 +209,18 @@ void TfrmMain::CheckHotKeyDuplicates() {
         for (int j = 0; j < n; ++j) {
             THotKeyItem* item = keys->Items(i);
             THotKeyItem* other = keys->Items(j);
-            if (j == i || other->VirtKey() != item->VirtKey() || other->Modifiers() != item->Modifiers()) continue;
+            if (j == i || other->VirtKey() != item->VirtKey() || other->Modifiers() != item->Modifiers())
+                continue;
             other->Delete();
             throw Exception("Dubbla HotKey-definitioner är inte tillåtna");
         }
 }
-void TfrmMain::SaveStoredSettings() { FormStorage1->SaveSettings(); }
-void TfrmMain::SetTrayTip(const std::string& tip) { RxTrayIcon1->SetHint(tip); }
+void TfrmMain::SaveStoredSettings() {
+    FormStorage1->SaveSettings();
+}
+void TfrmMain::SetTrayTip(const std::string& tip) {
+    RxTrayIcon1->SetHint(tip);
+}
 
 void TfrmMain::Edit1Change(TObject*) {
     if (frmBigshow) frmBigshow->pnTop->SetCaption(edit1->Text());
@@ -226,7 +240,9 @@ void TfrmMain::Avsluta1Click(TObject*) {
     Close();
 }
 
-void TfrmMain::FormDestroy(TObject*) { SaveStoredSettings(); }
+void TfrmMain::FormDestroy(TObject*) {
+    SaveStoredSettings();
+}
 
 void TfrmMain::FormPaint(TObject*) {
     if (Tag == 1) return;
@@ -234,50 +250,56 @@ void TfrmMain::FormPaint(TObject*) {
     spMonitorChange(nullptr);
 }
 
+namespace {
+// The number band's two colour states: black digits on white while flashing, white on black at rest.
+void SetNumberFlash(TPanel* number, bool flash) {
+    number->SetColor(flash ? clWhite : clBlack);
+    number->Font().SetColor(flash ? clBlack : clWhite);
+}
+
+void RepaintWholeWindow(TWinControl* form) {
+    RedrawWindow(form->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+} // namespace
+
 void TfrmMain::RxSpinEdit1Change(TObject*) {
     if (!frmBigshow) return;
     TPanel* number = frmBigshow->pnSiffra;
-    number->SetColor(clWhite);
-    number->Font().SetColor(clBlack);
+    SetNumberFlash(number, true);
     number->SetCaption(NumberCaption(RxSpinEdit1->Value()));
     number->Repaint();
     Sleep(kFlashMs);
-    // Painted only when the loop next handles paint messages: a change queued behind this one keeps the flash.
-    number->SetColor(clBlack);
-    number->Font().SetColor(clWhite);
+    // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
+    // flash.
+    SetNumberFlash(number, false);
     SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text()));
 }
-
-namespace {
-void RepaintWholeWindow(TWinControl* form) {
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-} // namespace
 
 void TfrmMain::FlashaClick(TObject*) {
     if (!frmBigshow) return;
     TPanel* number = frmBigshow->pnSiffra;
     for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
-        number->SetColor(clWhite);
-        number->Font().SetColor(clBlack);
+        SetNumberFlash(number, true);
         RepaintWholeWindow(frmBigshow);
         Sleep(kBlinkHalfMs);
-        number->SetColor(clBlack);
-        number->Font().SetColor(clWhite);
+        SetNumberFlash(number, false);
         RepaintWholeWindow(frmBigshow);
         Sleep(kBlinkHalfMs);
     }
 }
 
 void TfrmMain::OkamedEttClick(TObject*) {
-    RxSpinEdit1->SetValue(RxSpinEdit1->Value() + 1);
-    RepaintWholeWindow(RxSpinEdit1);
-    RxSpinEdit1Change(nullptr);
+    StepNumber(+1);
 }
 
 void TfrmMain::MinskaClick(TObject*) {
-    if (RxSpinEdit1->Value() <= 0) return;
-    RxSpinEdit1->SetValue(RxSpinEdit1->Value() - 1);
+    if (RxSpinEdit1->Value() > 0) StepNumber(-1);
+}
+
+// The field's own change notice runs the flash once; the field is shown at once and the flash runs again.
+void TfrmMain::StepNumber(int delta) {
+    RxSpinEdit1->SetValue(RxSpinEdit1->Value() + delta);
     RepaintWholeWindow(RxSpinEdit1);
     RxSpinEdit1Change(nullptr);
 }
@@ -303,7 +325,9 @@ void TfrmMain::Visakontrollpanel1Click(TObject*) {
     spMonitorChange(nullptr);
 }
 
-void TfrmMain::Vebtorp1Click(TObject*) { ShellOpen(MakerWebAddress); }
+void TfrmMain::Vebtorp1Click(TObject*) {
+    ShellOpen(MakerWebAddress);
+}
 
 void TfrmMain::ShellOpen(const std::string& path) {
     ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -347,7 +371,9 @@ void TfrmMain::BeforeShow() {
     SetBounds(p.X, p.Y, Width(), Height());
 }
 
-void TfrmMain::Button3Click(TObject*) { SwitchMonitor(); }
+void TfrmMain::Button3Click(TObject*) {
+    SwitchMonitor();
+}
 
 void TfrmMain::SwitchMonitor() {
     spMonitor->SetValue(SwitchedMonitorNumber(static_cast<int>(spMonitor->Value())));

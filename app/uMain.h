@@ -80,6 +80,7 @@ class TfrmMain : public TForm {
 
   private:
     std::vector<MonitorEntry> MonitorEntries() const;
+    void StepNumber(int delta);
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     int Scaled(int pixels) const;

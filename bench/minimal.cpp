@@ -13,10 +13,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     wc.hbrBackground = CreateSolidBrush(RGB(10, 20, 30));
     wc.lpszClassName = "MinimalWindow";
     RegisterClassA(&wc);
-    HWND wnd = CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr, nullptr,
-                             instance, nullptr);
+    HWND wnd = CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr,
+                             nullptr, instance, nullptr);
     ShowWindow(wnd, show);
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchMessageA(&msg);
+    DestroyWindow(wnd);
+    UnregisterClassA("MinimalWindow", instance);
+    DeleteObject(wc.hbrBackground);
     return 0;
 }

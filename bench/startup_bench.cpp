@@ -1,4 +1,5 @@
-// Start-up benchmark: time to a painted display and peak memory of kvintra.exe, beside a minimal Win32 program.
+// Start-up benchmark: time to a painted display and peak memory of kvintra.exe, beside a minimal Win32
+// program.
 #include <windows.h>
 #include <psapi.h>
 #include <algorithm>
@@ -61,7 +62,8 @@ Sample RunOnce(const Target& t) {
     QueryPerformanceFrequency(&freq);
     QueryPerformanceCounter(&start);
     std::string cmd = "\"" + t.exe + "\"";
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return sample;
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return sample;
     for (int i = 0; i < 30000; ++i) {
         if (Painted(t, pi.dwProcessId)) {
             QueryPerformanceCounter(&now);
@@ -72,7 +74,8 @@ Sample RunOnce(const Target& t) {
     }
     Sleep(500); // let the program settle before its peak is read
     PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
-    if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof(pmc))) sample.peakMiB = pmc.PeakWorkingSetSize / 1048576.0;
+    if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof(pmc)))
+        sample.peakMiB = pmc.PeakWorkingSetSize / 1048576.0;
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);

@@ -48,11 +48,13 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
     Switchaskrm1->OnClick = [this](TObject* s) { Switchaskrm1Click(s); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
 
-    Handle();
-    for (TWinControl* band : Controls()) band->Handle();
+    // Alt+F4 on the display must not take it off the players' monitor: only the program's end closes it.
+    OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
+    CreateHandles();
 }
 
 TfrmBigshow::~TfrmBigshow() {
+    BeforeDestruction();
     if (frmBigshow == this) frmBigshow = nullptr;
 }
 
@@ -61,7 +63,9 @@ void TfrmBigshow::FormCreate(TObject*) {
     SecretPanel1->SetActive(true);
 }
 
-void TfrmBigshow::ScaleToScreen() { ScaleToScreenSize(TScreen::Width(), TScreen::Height()); }
+void TfrmBigshow::ScaleToScreen() {
+    ScaleToScreenSize(TScreen::Width(), TScreen::Height());
+}
 
 void TfrmBigshow::ScaleToScreenSize(int screenWidth, int screenHeight) {
     const double rx = screenWidth / static_cast<double>(kDesignWidth);

@@ -58,11 +58,8 @@ std::string TitleFromModulePath(const std::string& path) {
     size_t slash = path.find_last_of("\\/");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    // The ANSI case mapping of the system, as for any other window title.
-    if (!name.empty()) {
-        CharLowerBuffA(name.data(), static_cast<DWORD>(name.size()));
-        CharUpperBuffA(name.data(), 1);
-    }
+    // Every letter after the first in lower case (the system's ANSI case mapping); the first stays as it is.
+    if (name.size() > 1) CharLowerBuffA(name.data() + 1, static_cast<DWORD>(name.size() - 1));
     return name;
 }
 

@@ -1,4 +1,5 @@
-// The application object: process-wide set-up, the first form as main window, the message loop and the error box.
+// The application object: process-wide set-up, the first form as main window, the message loop and the error
+// box.
 #pragma once
 #include "Exception.h"
 #include "Win.h"
@@ -14,7 +15,8 @@ class TApplication {
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Constructs the form, stores it in ref before its creation handler runs, and makes the first one the main form.
+    // Constructs the form, stores it in ref before its creation handler runs, and makes the first one the
+    // main form.
     template <class F> void CreateForm(F*& ref) {
         ref = new F(nullptr);
         if (!FMainForm) SetMainForm(ref);
@@ -29,7 +31,7 @@ class TApplication {
 
     // The error box: stop icon, OK, the message followed by a full stop, the title as caption.
     static void ShowException(const std::exception& e);
-    // The program file's name up to its first full stop, first letter upper case, the rest lower case.
+    // The program file's name up to its first full stop, every letter after the first in lower case.
     static std::string Title();
 
   private:

@@ -21,9 +21,13 @@ void TCollectionItem::Assign(TObject* Source) {
     throw Exception("Cannot assign " + std::string(Source ? "object" : "nil") + " to a collection item");
 }
 
-std::string TCollectionItem::GetDisplayName() const { return ""; }
+std::string TCollectionItem::GetDisplayName() const {
+    return "";
+}
 
-TCollection::~TCollection() { Clear(); }
+TCollection::~TCollection() {
+    Clear();
+}
 
 TCollectionItem* TCollection::FindItemID(int id) const {
     for (TCollectionItem* item : FItems)
@@ -32,7 +36,8 @@ TCollectionItem* TCollection::FindItemID(int id) const {
 }
 
 void TCollection::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
 void TCollection::Assign(TObject* Source) {
@@ -40,7 +45,8 @@ void TCollection::Assign(TObject* Source) {
     if (!source) throw Exception("Cannot assign to a collection");
     if (source == this) return;
     Clear();
-    for (TCollectionItem* item : source->FItems) AddItem()->Assign(item);
+    for (TCollectionItem* item : source->FItems)
+        AddItem()->Assign(item);
 }
 
 void TCollection::InsertItem(TCollectionItem* item) {

@@ -17,7 +17,9 @@ void TComponent::SetDesigning(bool value) {
     FState = value ? (FState | csDesigning) : (FState & ~csDesigning);
 }
 
-void TComponent::SetLoading(bool value) { FState = value ? (FState | csLoading) : (FState & ~csLoading); }
+void TComponent::SetLoading(bool value) {
+    FState = value ? (FState | csLoading) : (FState & ~csLoading);
+}
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty()) return nullptr;
@@ -31,7 +33,9 @@ void TComponent::Free() {
     delete this;
 }
 
-void TComponent::Loaded() { SetLoading(false); }
+void TComponent::Loaded() {
+    SetLoading(false);
+}
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     // Copy: a handler may remove components while the notice travels.
@@ -88,5 +92,6 @@ void TComponent::DestroyComponents() {
 
 void LoadedAll(TComponent* owner) {
     std::vector<TComponent*> owned = owner->Components();
-    for (TComponent* c : owned) c->Loaded();
+    for (TComponent* c : owned)
+        c->Loaded();
 }

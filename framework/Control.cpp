@@ -11,15 +11,16 @@ TWinControl::TWinControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TWinControl::~TWinControl() {
     MarkDestroying();
-    for (TWinControl* child : std::vector<TWinControl*>(FControls)) child->FParent = nullptr;
+    for (TWinControl* child : std::vector<TWinControl*>(FControls))
+        child->FParent = nullptr;
     FControls.clear();
     DestroyHandle();
     if (FParent) SetParent(nullptr);
 }
 
 const char* TWinControl::RegisterOwnClass() {
-    static bool registered = false;
-    if (!registered) {
+    WNDCLASSEXA existing = {sizeof(existing)};
+    if (!GetClassInfoExA(GetModuleHandleA(nullptr), kOwnClassName, &existing)) {
         WNDCLASSEXA wc = {sizeof(wc)};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = WndProc;
@@ -27,7 +28,6 @@ const char* TWinControl::RegisterOwnClass() {
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.lpszClassName = kOwnClassName;
         RegisterClassExA(&wc);
-        registered = true;
     }
     return kOwnClassName;
 }
@@ -43,8 +43,9 @@ void TWinControl::CreateWnd() {
     CreateParams(params);
     const bool stock = params.ClassName != nullptr;
     const char* cls = stock ? params.ClassName : RegisterOwnClass();
-    HWND wnd = CreateWindowExA(params.ExStyle, cls, FCaption.c_str(), params.Style, FLeft, FTop, FWidth, FHeight,
-                               params.Parent, nullptr, GetModuleHandleA(nullptr), stock ? nullptr : this);
+    HWND wnd =
+        CreateWindowExA(params.ExStyle, cls, FCaption.c_str(), params.Style, FLeft, FTop, FWidth, FHeight,
+                        params.Parent, nullptr, GetModuleHandleA(nullptr), stock ? nullptr : this);
     if (!wnd) throw Exception("Error creating window");
     if (stock) {
         FHandle = wnd;
@@ -101,6 +102,8 @@ LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
         result = HandleMessage(msg, wParam, lParam);
     } catch (const std::exception& e) {
         TApplication::ShowException(e);
+    } catch (...) {
+        TApplication::ShowException(Exception("Unknown error"));
     }
     if (msg == WM_NCDESTROY && wnd) {
         SetWindowLongPtrA(wnd, GWLP_USERDATA, 0);
@@ -128,7 +131,8 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!FStockProc) {
             UpdateBoundsFromWindow();
             Realign();
-            for (TWinControl* child : FControls) child->ApplyAnchors();
+            for (TWinControl* child : FControls)
+                child->ApplyAnchors();
             Resized();
         }
         break;
@@ -143,7 +147,8 @@ void TWinControl::UpdateBoundsFromWindow() {
     if (!FHandle) return;
     RECT r;
     GetWindowRect(FHandle, &r);
-    if (!IsTopLevel() && GetParent(FHandle)) MapWindowPoints(HWND_DESKTOP, GetParent(FHandle), reinterpret_cast<POINT*>(&r), 2);
+    if (!IsTopLevel() && GetParent(FHandle))
+        MapWindowPoints(HWND_DESKTOP, GetParent(FHandle), reinterpret_cast<POINT*>(&r), 2);
     FLeft = r.left;
     FTop = r.top;
     FWidth = r.right - r.left;

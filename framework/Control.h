@@ -1,4 +1,5 @@
-// The base of every window the program makes: bound to its object at WM_NCCREATE, with bounds, docking and anchors.
+// The base of every window the program makes: bound to its object at WM_NCCREATE, with bounds, docking and
+// anchors.
 #pragma once
 #include "Component.h"
 #include "Font.h"
@@ -60,7 +61,6 @@ class TWinControl : public TComponent {
     void Hide() { SetVisible(false); }
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
-    int TabOrder = -1;
 
     void Invalidate();
     // Paints at once, without waiting for the message loop.
@@ -86,6 +86,8 @@ class TWinControl : public TComponent {
     virtual void Resized() {}
     // Moves the window without docking the siblings again (used by docking itself).
     void SetBoundsRaw(int left, int top, int width, int height);
+    // Records the visibility without showing or hiding the window (forms show it themselves).
+    void SetVisibleFlag(bool v) { FVisible = v; }
     void UpdateBoundsFromWindow();
     // Top-level windows have outer bounds in screen pixels; children have client pixels of their parent.
     virtual bool IsTopLevel() const { return false; }

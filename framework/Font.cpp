@@ -2,10 +2,16 @@
 #include "Font.h"
 #include "Rounding.h"
 
-int FontSizeFromHeight(int height) { return RoundHalfAway(-height * 72.0L / 96.0L); }
-int FontHeightFromSize(int points) { return -RoundHalfAway(points * 96.0L / 72.0L); }
+int FontSizeFromHeight(int height) {
+    return RoundHalfAway(-height * 72.0L / 96.0L);
+}
+int FontHeightFromSize(int points) {
+    return -RoundHalfAway(points * 96.0L / 72.0L);
+}
 
-int TFont::Size() const { return FontSizeFromHeight(FHeight); }
+int TFont::Size() const {
+    return FontSizeFromHeight(FHeight);
+}
 
 void TFont::SetName(const std::string& v) {
     if (v == FName) return;
@@ -19,7 +25,9 @@ void TFont::SetHeight(int v) {
     Changed();
 }
 
-void TFont::SetSize(int points) { SetHeight(FontHeightFromSize(points)); }
+void TFont::SetSize(int points) {
+    SetHeight(FontHeightFromSize(points));
+}
 
 void TFont::SetBold(bool v) {
     if (v == FBold) return;
@@ -48,8 +56,8 @@ void TFont::Changed() {
 
 HFONT TFont::Handle() const {
     if (!FHandle)
-        FHandle.Reset(CreateFontA(FHeight, 0, 0, 0, FBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        FHandle.Reset(CreateFontA(FHeight, 0, 0, 0, FBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                  ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, FName.c_str()));
     return FHandle.Get();
 }

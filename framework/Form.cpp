@@ -3,7 +3,9 @@
 #include "Application.h"
 #include "Menu.h"
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) { SetVisible(false); }
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    SetVisible(false);
+}
 
 TForm::~TForm() {
     if (!FDestroyed) BeforeDestruction();
@@ -11,27 +13,36 @@ TForm::~TForm() {
 
 void TForm::AfterConstruction() {
     SetLoading(true);
-    for (TComponent* c : Components()) c->SetLoading(true);
+    for (TComponent* c : Components())
+        c->SetLoading(true);
     LoadedAll(this);
     TComponent::Loaded();
     try {
         if (OnCreate) OnCreate(this);
     } catch (const std::exception& e) {
         TApplication::ShowException(e);
+    } catch (...) {
+        TApplication::ShowException(Exception("Unknown error"));
     }
 }
 
 void TForm::BeforeDestruction() {
     if (FDestroyed) return;
     FDestroyed = true;
+    RunDestroyHandler();
+    DestroyHandle();
+    DestroyComponents();
+}
+
+void TForm::RunDestroyHandler() {
+    if (FDestroyHandlerRan) return;
+    FDestroyHandlerRan = true;
     // A failing destruction handler is reported, and the form still goes.
     try {
         if (OnDestroy) OnDestroy(this);
     } catch (const std::exception& e) {
         TApplication::ShowException(e);
     }
-    DestroyHandle();
-    DestroyComponents();
 }
 
 void TForm::CreateParams(TCreateParams& params) {
@@ -40,7 +51,8 @@ void TForm::CreateParams(TCreateParams& params) {
     if (BorderStyle == bsNone) {
         params.Style = WS_POPUP | WS_CLIPCHILDREN;
     } else {
-        params.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+        params.Style =
+            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
         if (MaximizeBox) params.Style |= WS_MAXIMIZEBOX;
     }
     if (ToolWindow) params.ExStyle |= WS_EX_TOOLWINDOW;
@@ -69,17 +81,14 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::SetVisible(bool v) {
-    bool wasVisible = Visible();
-    if (v && !wasVisible) BeforeShow();
-    TWinControl::SetVisible(v);
-    if (v) Handle();
-    if (HandleAllocated()) ShowWindow(Handle(), v ? SW_SHOW : SW_HIDE);
+    ShowWithCommand(v ? SW_SHOW : SW_HIDE);
 }
 
 void TForm::ShowWithCommand(int cmd) {
-    if (!Visible()) BeforeShow();
-    TWinControl::SetVisible(true);
-    ShowWindow(Handle(), cmd);
+    const bool show = cmd != SW_HIDE;
+    if (show && !Visible()) BeforeShow();
+    SetVisibleFlag(show);
+    if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
 }
 
 void TForm::BringToFront() {
@@ -115,7 +124,9 @@ LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         PaintBackground(reinterpret_cast<HDC>(wParam));
         return 1;
     case WM_PAINT: {
-        { PaintScope paint(Handle()); }
+        {
+            PaintScope paint(Handle());
+        }
         if (OnPaint) OnPaint(this);
         return 0;
     }
@@ -143,7 +154,12 @@ LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return CloseQuery() ? TRUE : FALSE;
     case WM_ENDSESSION:
-        if (wParam && FIsMainForm) PostQuitMessage(0);
+        if (wParam && FIsMainForm) {
+            // Windows may end the process as soon as this returns: what the destruction handler keeps, it
+            // keeps now.
+            RunDestroyHandler();
+            PostQuitMessage(0);
+        }
         return 0;
     case WM_DISPLAYCHANGE:
         WMDisplayChange();

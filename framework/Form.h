@@ -23,6 +23,13 @@ class TForm : public TWinControl {
     // The destruction handler, then the window, then the components, last first.
     void BeforeDestruction() override;
 
+    // Makes the form's window and its controls' windows, so that components and handlers find them in place.
+    void CreateHandles() {
+        Handle();
+        for (TWinControl* c : Controls())
+            c->Handle();
+    }
+
     void SetMainForm(bool v) { FIsMainForm = v; }
     bool IsMainForm() const { return FIsMainForm; }
     TBorderStyle BorderStyle = bsSizeable;
@@ -52,8 +59,10 @@ class TForm : public TWinControl {
 
   private:
     void PaintBackground(HDC dc);
+    void RunDestroyHandler();
     bool FIsMainForm = false;
     bool FDestroyed = false;
+    bool FDestroyHandlerRan = false;
     int FClientWidth = -1, FClientHeight = -1;
 };
 

@@ -1,5 +1,6 @@
 // Building the Windows menu from the items and running the chosen one after it closes.
 #include "Menu.h"
+#include "Gdi.h"
 #include <algorithm>
 
 TMenuItem::TMenuItem(TComponent* AOwner, TPopupMenu* menu) : TComponent(AOwner) {
@@ -8,7 +9,8 @@ TMenuItem::TMenuItem(TComponent* AOwner, TPopupMenu* menu) : TComponent(AOwner) 
 
 void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove) FItems.erase(std::remove(FItems.begin(), FItems.end(), AComponent), FItems.end());
+    if (Operation == opRemove)
+        FItems.erase(std::remove(FItems.begin(), FItems.end(), AComponent), FItems.end());
 }
 
 TMenuItem* TPopupMenu::DefaultItem() const {
@@ -19,7 +21,7 @@ TMenuItem* TPopupMenu::DefaultItem() const {
 
 namespace {
 // Owns the Windows menu for the time it is shown.
-struct ScopedMenu {
+struct ScopedMenu : NonCopyable {
     HMENU menu = CreatePopupMenu();
     ~ScopedMenu() { DestroyMenu(menu); }
 };
@@ -28,10 +30,8 @@ struct ScopedMenu {
 void TPopupMenu::Popup(int x, int y, HWND owner) {
     if (OnPopup) OnPopup(this);
     ScopedMenu menu;
-    LastCaptions.clear();
     for (size_t i = 0; i < FItems.size(); ++i) {
         TMenuItem* item = FItems[i];
-        LastCaptions.push_back(item->Caption);
         if (item->Caption == "-") {
             AppendMenuA(menu.menu, MF_SEPARATOR, 0, nullptr);
             continue;

@@ -31,9 +31,6 @@ class TPopupMenu : public TComponent {
     // The first item that is both the default item and enabled; null when none.
     TMenuItem* DefaultItem() const;
 
-    // The menu as it was last shown, for anyone who looks at it from outside while it is open.
-    std::vector<std::string> LastCaptions;
-
   private:
     std::vector<TMenuItem*> FItems;
 };

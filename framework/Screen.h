@@ -30,7 +30,8 @@ class TScreen {
     void GetMonitors();
     int MonitorCount() const;
     const std::vector<TMonitor>& Monitors() const { return FMonitors; }
-    // The list's index of the monitor that holds the largest part of a window (or the nearest); -1 when unlisted.
+    // The list's index of the monitor that holds the largest part of a window (or the nearest); -1 when
+    // unlisted.
     int MonitorIndexOfWindow(HWND wnd) const;
 
     static int Width() { return GetSystemMetrics(SM_CXSCREEN); }

@@ -73,7 +73,9 @@ void TSpinButton::Paint() {
     ScopedSelect pen(dc, GetStockObject(NULL_PEN));
     const int s = std::max(2, h / 6);
     POINT up[3] = {{w / 4 - s, h / 3 + s / 2}, {w / 4 + s, h / 3 + s / 2}, {w / 4, h / 3 - s / 2}};
-    POINT down[3] = {{3 * w / 4 - s, 2 * h / 3 - s / 2}, {3 * w / 4 + s, 2 * h / 3 - s / 2}, {3 * w / 4, 2 * h / 3 + s / 2}};
+    POINT down[3] = {{3 * w / 4 - s, 2 * h / 3 - s / 2},
+                     {3 * w / 4 + s, 2 * h / 3 - s / 2},
+                     {3 * w / 4, 2 * h / 3 + s / 2}};
     Polygon(dc, up, 3);
     Polygon(dc, down, 3);
 }
@@ -154,14 +156,18 @@ void TRxSpinEdit::LayoutParts() {
     FEdit->SetBounds(0, (r.bottom - textHeight) / 2, std::max<int>(0, r.right - side), textHeight);
 }
 
-void TRxSpinEdit::Resized() { LayoutParts(); }
+void TRxSpinEdit::Resized() {
+    LayoutParts();
+}
 
 void TRxSpinEdit::FontChanged() {
     FEdit->Font().Assign(Font());
     LayoutParts();
 }
 
-std::string TRxSpinEdit::Text() const { return FEdit->Text(); }
+std::string TRxSpinEdit::Text() const {
+    return FEdit->Text();
+}
 
 void TRxSpinEdit::SetText(const std::string& v) {
     if (v == FEdit->Text()) return;
@@ -170,9 +176,13 @@ void TRxSpinEdit::SetText(const std::string& v) {
     if (!FEdit->HandleAllocated() && OnChange) OnChange(this);
 }
 
-long double TRxSpinEdit::Value() const { return SpinTextValue(Text()); }
+long double TRxSpinEdit::Value() const {
+    return SpinTextValue(Text());
+}
 
-void TRxSpinEdit::SetValue(long double v) { SetText(SpinValueText(ClampSpinValue(v, MinValue, MaxValue))); }
+void TRxSpinEdit::SetValue(long double v) {
+    SetText(SpinValueText(ClampSpinValue(v, MinValue, MaxValue)));
+}
 
 void TRxSpinEdit::GetPublishedProperties(std::vector<TPropInfo>& out) {
     TWinControl::GetPublishedProperties(out);

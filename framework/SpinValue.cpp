@@ -13,7 +13,8 @@ static int HexDigit(char c) {
 bool TryReadInt32(const std::string& text, int32_t& value) {
     value = 0;
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     int base = 10;
@@ -65,5 +66,6 @@ bool IsSpinCharAccepted(char c) {
 }
 
 bool IsUpperLeftHalf(int x, int y, int width, int height) {
-    return static_cast<int64_t>(x) * height + static_cast<int64_t>(y) * width < static_cast<int64_t>(width) * height;
+    return static_cast<int64_t>(x) * height + static_cast<int64_t>(y) * width <
+           static_cast<int64_t>(width) * height;
 }

@@ -1,4 +1,5 @@
-// The control panel with its real display: start-up, live copying, the number commands, close, quit and log-off.
+// The control panel with its real display: start-up, live copying, the number commands, close, quit and
+// log-off.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
 #include "tests/support/PanelFixture.h"
@@ -12,7 +13,8 @@ long long MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// The number band's background as the screen shows it, sampled from another thread while the UI thread sleeps.
+// The number band's background as the screen shows it, sampled from another thread while the UI thread
+// sleeps.
 COLORREF NumberBandPixel() {
     HWND band = frmBigshow->pnSiffra->Handle();
     ScopedWindowDC dc(band);
@@ -24,7 +26,8 @@ class ControlPanelTest : public ControlPanelFixture {
     // Keys typed at the end of the edit's text, as after a click behind the text.
     void Type(TWinControl* edit, const std::string& keys) {
         SendMessageA(edit->Handle(), EM_SETSEL, 0x7FFF, 0x7FFF);
-        for (char c : keys) SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+        for (char c : keys)
+            SendMessageA(edit->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
     }
 };
 
@@ -130,14 +133,10 @@ TEST_F(ControlPanelTest, RaiseAndLowerRunTheChangeHandlerTwiceOrNotAtAll) {
         const char* expectedCaption;
         bool runs;
     } cases[] = {
-        {"12", true, "13", "13", true},
-        {"007", true, "8", "8", true},
-        {"-5", true, "-4", "-4", true},
-        {"2147483647", true, "2147483648", "0", true},
-        {"1", false, "0", "0", true},
-        {"0", false, "0", nullptr, false},
-        {"-5", false, "-5", nullptr, false},
-        {"12a", false, "12a", nullptr, false},
+        {"12", true, "13", "13", true},      {"007", true, "8", "8", true},
+        {"-5", true, "-4", "-4", true},      {"2147483647", true, "2147483648", "0", true},
+        {"1", false, "0", "0", true},        {"0", false, "0", nullptr, false},
+        {"-5", false, "-5", nullptr, false}, {"12a", false, "12a", nullptr, false},
     };
     TNotifyEvent handler = frmMain->RxSpinEdit1->OnChange;
     int notices = 0;
@@ -188,8 +187,17 @@ TEST_F(ControlPanelTest, LogOffIsRefusedUntilQuitWasGiven) {
     EXPECT_FALSE(QuitPosted());
     AllowClose = true;
     EXPECT_NE(SendMessageA(frmMain->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), 0);
+    ASSERT_FALSE(SettingsFileExists());
     SendMessageA(frmMain->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_TRUE(QuitPosted());
+    // Windows may end the process once the notice returns: the settings are already written.
+    EXPECT_TRUE(SettingsFileExists());
+}
+
+TEST_F(ControlPanelTest, TheDisplayRefusesToClose) {
+    SendMessageA(frmBigshow->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindowVisible(frmBigshow->Handle()));
+    EXPECT_FALSE(QuitPosted());
 }
 
 TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne) {

@@ -19,10 +19,25 @@ TEST(Placement, DisplayOnePixelInsideItsMonitorAndPanelOnTheOther) {
     const PlacementCase cases[] = {
         {"side by side, number 2", {kLeft1024, kRight1280}, 2, {1025, 1, 1278, 1022}, 10},
         {"side by side, number 1", {kLeft1024, kRight1280}, 1, {1, 1, 1022, 766}, 1034},
-        {"three, number 3", {kLeft1024, kRight1280, TRectBounds{2304, 0, 800, 600}}, 3, {2305, 1, 798, 598}, 10},
-        {"one above the other", {kLeft1024, TRectBounds{0, -1024, 1280, 1024}}, 2, {1, -1023, 1278, 1022}, 10},
-        {"primary with one to its left", {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}}, 2, {-1279, 1, 1278, 1022}, 10},
-        {"primary with one to its left, number 1", {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}}, 1, {1, 1, 1022, 766},
+        {"three, number 3",
+         {kLeft1024, kRight1280, TRectBounds{2304, 0, 800, 600}},
+         3,
+         {2305, 1, 798, 598},
+         10},
+        {"one above the other",
+         {kLeft1024, TRectBounds{0, -1024, 1280, 1024}},
+         2,
+         {1, -1023, 1278, 1022},
+         10},
+        {"primary with one to its left",
+         {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
+         2,
+         {-1279, 1, 1278, 1022},
+         10},
+        {"primary with one to its left, number 1",
+         {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
+         1,
+         {1, 1, 1022, 766},
          -1270},
         // A single monitor: the display covers it and the panel stays where it is.
         {"single monitor", {kLeft1024}, 1, {1, 1, 1022, 766}, std::nullopt},
@@ -53,7 +68,8 @@ TEST(Placement, NoMonitorWithBoundsMovesNothing) {
 TEST(Placement, SwitchTogglesOneAndTwoAndGoesToOneFromAnyOther) {
     std::vector<int> seen;
     int n = 3;
-    for (int press = 0; press < 3; ++press) seen.push_back(n = SwitchedMonitorNumber(n));
+    for (int press = 0; press < 3; ++press)
+        seen.push_back(n = SwitchedMonitorNumber(n));
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(SwitchedMonitorNumber(1000), 1);
 }

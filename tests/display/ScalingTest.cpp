@@ -9,7 +9,7 @@ namespace {
 struct ScaleCase {
     int screenWidth, screenHeight;
     int windowWidth, windowHeight;
-    int top, number, label, sponsor;        // band heights
+    int top, number, label, sponsor;         // band heights
     int topPt, numberPt, labelPt, sponsorPt; // font sizes in points
 };
 
@@ -35,7 +35,8 @@ TEST_P(ScalingTest, BandsFollowTheVerticalRatioAndFontsTheHorizontal) {
     EXPECT_EQ(display->pnBottom->Top(), display->pnSiffra->Top() + display->pnSiffra->Height());
     EXPECT_EQ(display->SecretPanel1->Top(), display->pnBottom->Top() + display->pnBottom->Height());
     EXPECT_EQ(display->SecretPanel1->Top() + display->SecretPanel1->Height(), c.windowHeight);
-    for (TWinControl* band : display->Controls()) EXPECT_EQ(band->Width(), c.windowWidth);
+    for (TWinControl* band : display->Controls())
+        EXPECT_EQ(band->Width(), c.windowWidth);
     display->Free();
 }
 
@@ -81,7 +82,8 @@ TEST(Scaling, DisplaySettingsChangeNeitherScalesNorMoves) {
     EXPECT_EQ(display->Width(), 1278);
     EXPECT_EQ(display->pnTop->Height(), topBand);
     // After placement on another size the number band takes up the difference.
-    EXPECT_EQ(display->pnSiffra->Height(), 1022 - topBand - display->pnBottom->Height() - display->SecretPanel1->Height());
+    EXPECT_EQ(display->pnSiffra->Height(),
+              1022 - topBand - display->pnBottom->Height() - display->SecretPanel1->Height());
     display->Free();
 }
 

@@ -29,7 +29,8 @@ class SpinEditTest : public testing::Test {
 
     HWND EditWnd() { return field->Editor()->Handle(); }
     void Type(const std::string& keys) {
-        for (char c : keys) SendMessageA(EditWnd(), WM_CHAR, static_cast<unsigned char>(c), 1);
+        for (char c : keys)
+            SendMessageA(EditWnd(), WM_CHAR, static_cast<unsigned char>(c), 1);
     }
     void Key(WPARAM vk) { SendMessageA(EditWnd(), WM_KEYDOWN, vk, 1); }
 

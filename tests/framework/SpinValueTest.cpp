@@ -1,5 +1,6 @@
 // The number field's text and value rules.
 #include "framework/SpinValue.h"
+#include "framework/Application.h"
 #include "framework/Rounding.h"
 #include <gtest/gtest.h>
 
@@ -8,13 +9,29 @@ TEST(SpinValue, ReadsTextAsThirtyTwoBitWholeNumber) {
         const char* text;
         int32_t value;
     } cases[] = {
-        {"007", 7},           {"+5", 5},          {"-5", -5},           {"", 0},
-        {"-", 0},             {"12a", 0},         {"$1F", 31},          {"0x1f", 31},
-        {"X1f", 31},          {"  42", 42},       {"42 ", 0},           {"2147483647", 2147483647},
-        {"2147483648", 0},    {"-2147483648", INT32_MIN}, {"-2147483649", 0}, {"1.5", 0},
-        {"$", 0},             {"0x", 0},          {"$7FFFFFFF", 2147483647}, {"$80000000", 0},
+        {"007", 7},
+        {"+5", 5},
+        {"-5", -5},
+        {"", 0},
+        {"-", 0},
+        {"12a", 0},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"X1f", 31},
+        {"  42", 42},
+        {"42 ", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483648", INT32_MIN},
+        {"-2147483649", 0},
+        {"1.5", 0},
+        {"$", 0},
+        {"0x", 0},
+        {"$7FFFFFFF", 2147483647},
+        {"$80000000", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpinTextValue(c.text), c.value) << "text \"" << c.text << "\"";
+    for (const Case& c : cases)
+        EXPECT_EQ(SpinTextValue(c.text), c.value) << "text \"" << c.text << "\"";
 }
 
 TEST(SpinValue, WritesRoundedHalfToEvenDecimalWithoutBounds) {
@@ -22,11 +39,21 @@ TEST(SpinValue, WritesRoundedHalfToEvenDecimalWithoutBounds) {
         long double value;
         const char* text;
     } cases[] = {
-        {0, "0"},     {12, "12"},      {-3, "-3"},  {0.5L, "0"},   {1.5L, "2"},  {2.5L, "2"},
-        {-2.5L, "-2"}, {7.5L, "8"},    {2.4999L, "2"}, {-0.5L, "0"}, {2147483648.0L, "2147483648"},
+        {0, "0"},
+        {12, "12"},
+        {-3, "-3"},
+        {0.5L, "0"},
+        {1.5L, "2"},
+        {2.5L, "2"},
+        {-2.5L, "-2"},
+        {7.5L, "8"},
+        {2.4999L, "2"},
+        {-0.5L, "0"},
+        {2147483648.0L, "2147483648"},
         {-2147483649.0L, "-2147483649"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpinValueText(c.value), c.text) << "value " << static_cast<double>(c.value);
+    for (const Case& c : cases)
+        EXPECT_EQ(SpinValueText(c.value), c.text) << "value " << static_cast<double>(c.value);
     EXPECT_EQ(SpinValueText(std::ldexp(1.0L, 70)), "1180591620717411303424");
     EXPECT_EQ(SpinValueText(-1e400L).size(), 402u);
 }
@@ -40,8 +67,10 @@ TEST(SpinValue, ClampsOnlyBetweenDifferentBounds) {
 }
 
 TEST(SpinValue, AcceptsSignsDigitsAndControlCharactersOnly) {
-    for (char c : std::string("+-0123456789\b\x03\x16\x18\x1a")) EXPECT_TRUE(IsSpinCharAccepted(c)) << int(c);
-    for (char c : std::string("aZ$x. ,")) EXPECT_FALSE(IsSpinCharAccepted(c)) << c;
+    for (char c : std::string("+-0123456789\b\x03\x16\x18\x1a"))
+        EXPECT_TRUE(IsSpinCharAccepted(c)) << int(c);
+    for (char c : std::string("aZ$x. ,"))
+        EXPECT_FALSE(IsSpinCharAccepted(c)) << c;
 }
 
 TEST(SpinValue, ButtonIsSplitByTheRisingDiagonal) {
@@ -57,4 +86,19 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(-66.5L), -66);
     EXPECT_EQ(RoundHalfAway(-26.5L), -27);
     EXPECT_EQ(RoundHalfAway(26.5L), 27);
+}
+
+TEST(ApplicationTitle, FileNameUpToTheFirstFullStopWithTheRestLowerCase) {
+    struct Case {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"C:\\Program\\kvintra.exe", "kvintra"},
+        {"C:\\KVINTRA.EXE", "Kvintra"},
+        {"D:\\hall\\Kvintra.Hall.exe", "Kvintra"},
+        {"kvintra", "kvintra"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TitleFromModulePath(c.path), c.title) << c.path;
+    EXPECT_EQ(ErrorBoxText("Unable to write to kvintra.ini"), "Unable to write to kvintra.ini.");
 }

@@ -1,4 +1,5 @@
-// The control panel built and started as the program starts it, for in-process tests, with no settings file around.
+// The control panel built and started as the program starts it, for in-process tests, with no settings file
+// around.
 #pragma once
 #include "app/uMain.h"
 #include "tests/support/Pump.h"

@@ -1,4 +1,5 @@
-// Reads and pokes another program's windows from outside, for the black-box tests (one line per window, tab-separated).
+// Reads and pokes another program's windows from outside, for the black-box tests (one line per window,
+// tab-separated).
 #include <windows.h>
 #include <commctrl.h>
 #include <tlhelp32.h>
@@ -11,8 +12,8 @@ namespace {
 
 std::string TextOf(HWND wnd) {
     char buffer[1024] = {};
-    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 300,
-                        nullptr);
+    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        300, nullptr);
     std::string text = buffer;
     for (char& c : text)
         if (c == '\r' || c == '\n' || c == '\t') c = ' ';
@@ -28,9 +29,10 @@ void PrintWindow(HWND wnd) {
     GetClientRect(wnd, &c);
     POINT origin = {0, 0};
     ClientToScreen(wnd, &origin);
-    printf("%llu\t%s\t%s\t%ld\t%ld\t%ld\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\n", static_cast<unsigned long long>(
-               reinterpret_cast<uintptr_t>(wnd)), cls, TextOf(wnd).c_str(), r.left, r.top, r.right - r.left,
-           r.bottom - r.top, IsWindowVisible(wnd) ? 1 : 0, origin.x, origin.y, c.right, c.bottom);
+    printf("%llu\t%s\t%s\t%ld\t%ld\t%ld\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\n",
+           static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(wnd)), cls, TextOf(wnd).c_str(),
+           r.left, r.top, r.right - r.left, r.bottom - r.top, IsWindowVisible(wnd) ? 1 : 0, origin.x,
+           origin.y, c.right, c.bottom);
 }
 
 BOOL CALLBACK PrintTop(HWND wnd, LPARAM) {
@@ -43,7 +45,9 @@ BOOL CALLBACK PrintChild(HWND wnd, LPARAM) {
     return TRUE;
 }
 
-HWND ArgWindow(const char* arg) { return reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoull(arg, nullptr, 10))); }
+HWND ArgWindow(const char* arg) {
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoull(arg, nullptr, 10)));
+}
 
 BOOL CALLBACK FindOpenMenu(HWND wnd, LPARAM out) {
     char cls[16] = {};
