@@ -50,7 +50,7 @@ class TWinControl : public TComponent {
 
     TFont& Font() { return FFont; }
     TColor Color() const { return FColor; }
-    void SetColor(TColor v);
+    virtual void SetColor(TColor v);
 
     std::string Caption() const;
     void SetCaption(const std::string& v);

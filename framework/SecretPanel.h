@@ -50,7 +50,7 @@ class TSecretPanel : public TPanel {
     void SetLines(const std::vector<std::string>& v);
     int Interval() const;
     void SetInterval(int milliseconds);
-    void SetColor(TColor v);
+    void SetColor(TColor v) override;
 
     // The working state, as the next step will use it.
     int ScrollCount() const;
