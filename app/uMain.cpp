@@ -150,7 +150,8 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     OnPaint = Bind(&TfrmMain::FormPaint);
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
 
-    CreateHandles();
+    // Only the form's own window so far (the hot-key component already asked for it): the controls' windows
+    // are made at the first showing, after the display has appeared.
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
     SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
 }
@@ -222,12 +223,21 @@ void TfrmMain::SetTrayTip(const std::string& tip) {
     RxTrayIcon1->SetHint(tip);
 }
 
+namespace {
+// Painted at once rather than by the loop: at start-up the display is then complete, with the right texts,
+// during the first number flash, and typing shows on it without delay.
+void ShowCaption(TPanel* band, const std::string& text) {
+    band->SetCaption(text);
+    band->Repaint();
+}
+} // namespace
+
 void TfrmMain::Edit1Change(TObject*) {
-    if (frmBigshow) frmBigshow->pnTop->SetCaption(edit1->Text());
+    if (frmBigshow) ShowCaption(frmBigshow->pnTop, edit1->Text());
 }
 
 void TfrmMain::Edit2Change(TObject*) {
-    if (frmBigshow) frmBigshow->pnBottom->SetCaption(Edit2->Text());
+    if (frmBigshow) ShowCaption(frmBigshow->pnBottom, Edit2->Text());
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose) {

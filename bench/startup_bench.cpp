@@ -1,6 +1,6 @@
 // Start-up benchmark: time to a painted display and peak memory of kvintra.exe, beside a minimal Win32
 // program.
-#include <windows.h>
+#include "framework/Gdi.h"
 #include <psapi.h>
 #include <algorithm>
 #include <cstdio>
@@ -10,24 +10,39 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kFlashMs = 400; // the first number flash of start-up, not counted
+constexpr double kFlashMs = 400;   // the first number flash of start-up, not counted
+constexpr double kWatchMs = 1500;  // how long a run is watched after its first complete paint
+constexpr double kSettleMs = 500;  // then a pause before the peak memory is read
+constexpr double kLimitMs = 30000; // a run that shows nothing in this time has failed
 
-struct Sample {
-    double ms = -1;
-    double peakMiB = 0;
+// One point of a column of the window's client area, as a fraction of its height, and the colours that mean
+// "painted" there.
+struct Probe {
+    double Y;
+    COLORREF Painted, OrPainted;
 };
 
 struct Target {
-    const char* label;
-    std::string exe;
-    COLORREF painted; // a pixel of this colour near the window's top-left corner means it is painted
-    int minWidth;
+    const char* Label;
+    std::string Exe;
+    int MinWidth;              // the window watched: the program's first visible one at least this wide
+    double ProbeX;             // the column of the probes, as a fraction of the width
+    std::vector<Probe> Probes; // all must show a painted colour
+    double NumberY;            // the middle of the number band, as a fraction of the height, or -1
+    double FlashMs;            // the flash of start-up, if the program has one
+};
+
+struct Observation {
+    double Ms;
+    RECT Rect;
+    bool Painted;
+    bool Flashing;
 };
 
 struct Search {
-    DWORD pid;
-    int minWidth;
-    HWND found;
+    DWORD Pid;
+    int MinWidth;
+    HWND Found;
 };
 
 BOOL CALLBACK FindWindowOf(HWND wnd, LPARAM data) {
@@ -35,47 +50,128 @@ BOOL CALLBACK FindWindowOf(HWND wnd, LPARAM data) {
     DWORD pid = 0;
     GetWindowThreadProcessId(wnd, &pid);
     RECT r;
-    if (pid == s->pid && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && r.right - r.left >= s->minWidth) {
-        s->found = wnd;
+    if (pid == s->Pid && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && r.right - r.left >= s->MinWidth) {
+        s->Found = wnd;
         return FALSE;
     }
     return TRUE;
 }
 
-bool Painted(const Target& t, DWORD pid) {
-    Search s = {pid, t.minWidth, nullptr};
+// A strip of the window's client area as it shows on the screen, one pixel wide or high, in one copy.
+class ScreenStrip {
+  public:
+    ScreenStrip(HWND wnd, const RECT& client, bool column, double at) {
+        FLength = column ? client.bottom : client.right;
+        if (FLength <= 0) return;
+        POINT origin = {column ? static_cast<int>(at * (client.right - 1)) : 0,
+                        column ? 0 : static_cast<int>(at * (client.bottom - 1))};
+        ClientToScreen(wnd, &origin);
+        const int w = column ? 1 : FLength, h = column ? FLength : 1;
+        BITMAPINFO bi = {};
+        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+        void* bits = nullptr;
+        ScopedWindowDC screen(nullptr);
+        ScopedMemoryDC mem(screen.Get());
+        ScopedBitmap bitmap(CreateDIBSection(screen.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (!bits) return;
+        {
+            ScopedSelect select(mem.Get(), bitmap.Get());
+            BitBlt(mem.Get(), 0, 0, w, h, screen.Get(), origin.x, origin.y, SRCCOPY);
+            GdiFlush();
+        }
+        const auto* px = static_cast<const DWORD*>(bits);
+        for (int i = 0; i < FLength; ++i)
+            FPixels.push_back(RGB((px[i] >> 16) & 0xFF, (px[i] >> 8) & 0xFF, px[i] & 0xFF));
+    }
+    COLORREF At(double fraction) const {
+        return FPixels.empty() ? CLR_INVALID : FPixels[static_cast<size_t>(fraction * (FLength - 1))];
+    }
+    bool Holds(COLORREF c) const { return std::find(FPixels.begin(), FPixels.end(), c) != FPixels.end(); }
+
+  private:
+    int FLength = 0;
+    std::vector<COLORREF> FPixels;
+};
+
+Observation Observe(const Target& t, DWORD pid, double ms) {
+    Observation o = {ms, {}, false, false};
+    Search s = {pid, t.MinWidth, nullptr};
     EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&s));
-    if (!s.found) return false;
-    POINT p = {3, 3};
-    ClientToScreen(s.found, &p);
-    HDC screen = GetDC(nullptr);
-    COLORREF c = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
-    return c == t.painted;
+    if (!s.Found) return o;
+    GetWindowRect(s.Found, &o.Rect);
+    RECT client;
+    GetClientRect(s.Found, &client);
+    const ScreenStrip column(s.Found, client, true, t.ProbeX);
+    o.Painted = true;
+    for (const Probe& p : t.Probes) {
+        const COLORREF c = column.At(p.Y);
+        if (c != p.Painted && c != p.OrPainted) o.Painted = false;
+    }
+    if (t.NumberY < 0) return o;
+    // The number band: white while it flashes; at rest black with white digit strokes across its middle.
+    const ScreenStrip row(s.Found, client, false, t.NumberY);
+    o.Flashing = row.At(t.ProbeX) == RGB(255, 255, 255);
+    const bool resting = row.At(t.ProbeX) == RGB(0, 0, 0) && row.Holds(RGB(255, 255, 255));
+    if (!o.Flashing && !resting) o.Painted = false;
+    return o;
+}
+
+struct Sample {
+    double FirstMs = -1;   // the window first complete
+    double SettledMs = -1; // from when on it kept its final place and stayed complete
+    double PeakMiB = 0;
+};
+
+double Elapsed(const LARGE_INTEGER& start) {
+    LARGE_INTEGER freq, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - start.QuadPart) * 1000.0 / freq.QuadPart;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The flash is left out of a time only if it had already passed when the moment came.
+double WithoutFlash(const Target& t, const Observation& o) {
+    return o.Flashing ? o.Ms : o.Ms - t.FlashMs;
+}
+
+Sample Summarise(const Target& t, const std::vector<Observation>& seen) {
+    Sample sample;
+    auto first = std::find_if(seen.begin(), seen.end(), [](const Observation& o) { return o.Painted; });
+    if (first == seen.end()) return sample;
+    sample.FirstMs = WithoutFlash(t, *first);
+    const RECT final = seen.back().Rect;
+    size_t settled = seen.size();
+    while (settled > 0 && seen[settled - 1].Painted && SameRect(seen[settled - 1].Rect, final))
+        --settled;
+    if (settled < seen.size()) sample.SettledMs = WithoutFlash(t, seen[settled]);
+    return sample;
 }
 
 Sample RunOnce(const Target& t) {
-    Sample sample;
     STARTUPINFOA si = {sizeof(si)};
     PROCESS_INFORMATION pi = {};
-    LARGE_INTEGER freq, start, now;
-    QueryPerformanceFrequency(&freq);
+    LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    std::string cmd = "\"" + t.exe + "\"";
+    std::string cmd = "\"" + t.Exe + "\"";
     if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return sample;
-    for (int i = 0; i < 30000; ++i) {
-        if (Painted(t, pi.dwProcessId)) {
-            QueryPerformanceCounter(&now);
-            sample.ms = (now.QuadPart - start.QuadPart) * 1000.0 / freq.QuadPart;
-            break;
-        }
-        Sleep(1);
+        return {};
+    std::vector<Observation> seen;
+    double firstPainted = -1;
+    for (double ms = 0; ms < kLimitMs; ms = Elapsed(start)) {
+        seen.push_back(Observe(t, pi.dwProcessId, ms));
+        if (firstPainted < 0 && seen.back().Painted) firstPainted = ms;
+        if (firstPainted >= 0 && ms - firstPainted > kWatchMs) break;
+        Sleep(2);
     }
-    Sleep(500); // let the program settle before its peak is read
+    Sample sample = Summarise(t, seen);
+    Sleep(static_cast<DWORD>(kSettleMs));
     PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
     if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof(pmc)))
-        sample.peakMiB = pmc.PeakWorkingSetSize / 1048576.0;
+        sample.PeakMiB = pmc.PeakWorkingSetSize / 1048576.0;
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 5000);
     CloseHandle(pi.hThread);
@@ -88,20 +184,27 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-Sample Measure(const Target& t, double subtractMs) {
-    std::vector<double> ms, mem;
+Sample Measure(const Target& t) {
+    std::vector<double> first, settled, mem;
+    RunOnce(t); // once unmeasured, so that both programs find the same warm caches
     for (int i = 0; i < kRuns; ++i) {
         Sample s = RunOnce(t);
-        if (s.ms < 0) {
-            printf("%s: no painted window within 30 s\n", t.label);
+        if (s.FirstMs < 0) {
+            printf("%s: no complete window within %.0f s\n", t.Label, kLimitMs / 1000);
             continue;
         }
-        ms.push_back(s.ms - subtractMs);
-        mem.push_back(s.peakMiB);
+        first.push_back(s.FirstMs);
+        settled.push_back(s.SettledMs);
+        mem.push_back(s.PeakMiB);
     }
-    Sample m = {Median(ms), Median(mem)};
-    printf("%-10s start to painted %8.1f ms   peak working set %6.1f MiB   (median of %zu)\n", t.label, m.ms,
-           m.peakMiB, ms.size());
+    Sample m;
+    m.FirstMs = Median(first);
+    m.SettledMs = Median(settled);
+    m.PeakMiB = Median(mem);
+    printf(
+        "%-8s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median of "
+        "%zu)\n",
+        t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, first.size());
     return m;
 }
 
@@ -112,12 +215,23 @@ int main(int argc, char** argv) {
         printf("usage: startup_bench kvintra.exe minimal.exe\n");
         return 2;
     }
-    Target kvintra = {"kvintra", argv[1], RGB(45, 45, 45), 700};
-    Target minimal = {"minimal", argv[2], RGB(10, 20, 30), 300};
-    Sample base = Measure(minimal, 0);
-    Sample ours = Measure(kvintra, kFlashMs);
-    if (base.ms <= 0 || base.peakMiB <= 0) return 1;
-    printf("ratio      time %.2fx   memory %.2fx   (goal: within 1.5x on both)\n", ours.ms / base.ms,
-           ours.peakMiB / base.peakMiB);
+    // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
+    // where no text reaches.
+    const COLORREF band = RGB(45, 45, 45);
+    Target kvintra = {"kvintra",
+                      argv[1],
+                      700,
+                      0.003,
+                      {{0.003, band, band}, {0.9, band, band}, {0.997, RGB(55, 55, 55), RGB(55, 55, 55)}},
+                      0.5,
+                      kFlashMs};
+    Target minimal = {"minimal", argv[2], 300, 0.01, {{0.01, RGB(10, 20, 30), RGB(10, 20, 30)}}, -1, 0};
+    Sample base = Measure(minimal);
+    Sample ours = Measure(kvintra);
+    if (base.FirstMs <= 0 || base.PeakMiB <= 0) return 1;
+    printf("ratio    first painted %.2fx   settled in place %.2fx   memory %.2fx   (goal: within 1.5x on "
+           "time and "
+           "memory)\n",
+           ours.FirstMs / base.FirstMs, ours.SettledMs / base.FirstMs, ours.PeakMiB / base.PeakMiB);
     return 0;
 }

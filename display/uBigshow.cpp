@@ -97,6 +97,12 @@ void TfrmBigshow::BeforeShow() {
     SetBounds(std::max(0, (w - Width()) / 2), std::max(0, (h - Height()) / 2), Width(), Height());
 }
 
+// The sponsor band's margins are painted only by its ordinary painting, which the loop would do late at
+// start-up, after the first number flash: painted at once, the display is whole from the moment it shows.
+void TfrmBigshow::AfterShow() {
+    SecretPanel1->Repaint();
+}
+
 void TfrmBigshow::Switchaskrm1Click(TObject*) {
     if (frmMain) frmMain->SwitchMonitor();
 }

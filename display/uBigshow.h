@@ -29,6 +29,7 @@ class TfrmBigshow : public TForm {
 
   protected:
     void BeforeShow() override;
+    void AfterShow() override;
 
   private:
     template <class P> P* MakeBand(const BandLayout& band);

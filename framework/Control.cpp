@@ -57,8 +57,19 @@ void TWinControl::CreateWnd() {
 }
 
 HWND TWinControl::Handle() {
-    if (!FHandle) CreateWnd();
+    if (FHandle) return FHandle;
+    // Siblings are made together and in creation order, which is also the order of the Tab key.
+    if (FParent)
+        FParent->CreateChildHandles();
+    else
+        CreateWnd();
     return FHandle;
+}
+
+void TWinControl::CreateChildHandles() {
+    Handle();
+    for (TWinControl* c : FControls)
+        if (!c->FHandle) c->CreateWnd();
 }
 
 void TWinControl::DestroyHandle() {
@@ -173,11 +184,14 @@ void TWinControl::SetParent(TWinControl* value) {
 
 void TWinControl::SetBoundsRaw(int left, int top, int width, int height) {
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    const bool resized = width != FWidth || height != FHeight;
     FLeft = left;
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FHandle) SetWindowPos(FHandle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (FHandle)
+        SetWindowPos(FHandle, nullptr, left, top, width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0));
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

@@ -23,6 +23,8 @@ class TWinControl : public TComponent {
 
     // The window, made when first asked for.
     HWND Handle();
+    // Makes this window and the windows of all its children that have none yet.
+    void CreateChildHandles();
     bool HandleAllocated() const { return FHandle != nullptr; }
     void DestroyHandle();
 

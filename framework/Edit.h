@@ -13,4 +13,8 @@ class TEdit : public TWinControl {
   protected:
     void CreateParams(TCreateParams& params) override;
     void CommandNotify(WORD code) override;
+    // Without a window there is no change notice from Windows, so the change is told here.
+    void CaptionChanged() override {
+        if (!HandleAllocated() && OnChange) OnChange(this);
+    }
 };

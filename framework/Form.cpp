@@ -86,9 +86,12 @@ void TForm::SetVisible(bool v) {
 
 void TForm::ShowWithCommand(int cmd) {
     const bool show = cmd != SW_HIDE;
-    if (show && !Visible()) BeforeShow();
+    const bool appearing = show && !Visible();
+    if (appearing) BeforeShow();
     SetVisibleFlag(show);
+    if (show) CreateHandles();
     if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
+    if (appearing) AfterShow();
 }
 
 void TForm::BringToFront() {

@@ -24,11 +24,8 @@ class TForm : public TWinControl {
     void BeforeDestruction() override;
 
     // Makes the form's window and its controls' windows, so that components and handlers find them in place.
-    void CreateHandles() {
-        Handle();
-        for (TWinControl* c : Controls())
-            c->Handle();
-    }
+    // Showing the form does it at the latest; until then a form may have only its own window.
+    void CreateHandles() { CreateChildHandles(); }
 
     void SetMainForm(bool v) { FIsMainForm = v; }
     bool IsMainForm() const { return FIsMainForm; }
@@ -47,8 +44,9 @@ class TForm : public TWinControl {
     int ClientHeight() const override;
     void SetClientSize(int width, int height);
 
-    // Called just before the form goes from hidden to shown.
+    // Called just before the form goes from hidden to shown, and just after.
     virtual void BeforeShow() {}
+    virtual void AfterShow() {}
     // The display settings changed (resolution or monitor layout).
     virtual void WMDisplayChange() {}
 

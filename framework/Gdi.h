@@ -39,6 +39,17 @@ class ScopedSelect : NonCopyable {
     HGDIOBJ FOld;
 };
 
+// Saves a DC's state (clipping, selections, modes) and puts it back at the end of the scope.
+class ScopedDCState : NonCopyable {
+  public:
+    explicit ScopedDCState(HDC dc) : FDC(dc), FSaved(SaveDC(dc)) {}
+    ~ScopedDCState() { RestoreDC(FDC, FSaved); }
+
+  private:
+    HDC FDC;
+    int FSaved;
+};
+
 // A window's DC from GetDC, released at the end of the scope.
 class ScopedWindowDC : NonCopyable {
   public:
@@ -66,26 +77,31 @@ class PaintScope : NonCopyable {
     HDC FDC;
 };
 
+// A memory DC made with CreateCompatibleDC.
+class ScopedMemoryDC : NonCopyable {
+  public:
+    explicit ScopedMemoryDC(HDC reference) : FDC(CreateCompatibleDC(reference)) {}
+    ~ScopedMemoryDC() {
+        if (FDC) DeleteDC(FDC);
+    }
+    HDC Get() const { return FDC; }
+
+  private:
+    HDC FDC;
+};
+
 // A memory DC with a compatible bitmap of a given size, for drawing away from the screen.
 class OffscreenBitmap : NonCopyable {
   public:
     OffscreenBitmap(HDC reference, int width, int height)
-        : FDC(CreateCompatibleDC(reference)),
+        : FDC(reference),
           FBitmap(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1)),
           FSelect(FDC.Get(), FBitmap.Get()) {}
     ~OffscreenBitmap() = default;
     HDC DC() const { return FDC.Get(); }
 
   private:
-    struct OwnedDC : NonCopyable {
-        explicit OwnedDC(HDC dc) : dc(dc) {}
-        ~OwnedDC() {
-            if (dc) DeleteDC(dc);
-        }
-        HDC Get() const { return dc; }
-        HDC dc;
-    };
-    OwnedDC FDC;
+    ScopedMemoryDC FDC;
     ScopedBitmap FBitmap;
     ScopedSelect FSelect; // declared last: unselects before the bitmap and the DC go
 };

@@ -9,7 +9,7 @@ class TPanel : public TWinControl {
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void CreateParams(TCreateParams& params) override;
-    // Draws the band into a DC of the band's size.
+    // Draws the whole band.
     virtual void PaintContents(HDC dc, const RECT& client);
 
   private:
@@ -18,3 +18,5 @@ class TPanel : public TWinControl {
 
 // Where the caption's line starts: centred on the height of "W" in the band's font (may be negative).
 int CaptionTop(int clientHeight, int letterHeight);
+// The caption's box: centred across the band, its top as above.
+RECT CaptionBox(const RECT& client, SIZE text);

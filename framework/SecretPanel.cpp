@@ -1,4 +1,4 @@
-// The sponsor band's step arithmetic, its pass drawn once off screen, and the timer thread that moves it.
+// The sponsor band's step arithmetic, each step composed off screen, and the timer thread that moves it.
 #include "SecretPanel.h"
 #include <algorithm>
 #include <chrono>
@@ -94,7 +94,8 @@ void TSecretPanel::Stop() {
     std::lock_guard<std::mutex> lock(FLock);
     FActive = false;
     FScrollCount = 0;
-    FStrip.reset();
+    FFrame.reset();
+    FFrameFont.Reset();
     FWnd = nullptr;
 }
 
@@ -111,17 +112,40 @@ void TSecretPanel::TimerLoop() {
 
 void TSecretPanel::StepLocked() {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
-    if (!FStrip) return;
-    // The strip holds one extent of background before the text, so the frame starts where the text's offset
-    // puts it; past the span (after a shrink) it shows background only.
-    const int extent = TickerExtent(FArea, FDirection);
-    const int source = std::clamp(extent - TickerTextOffset(FArea, FScrollCount, FDirection), 0, FSpan);
-    const bool across = FDirection == sdHorizontal;
+    if (!FFrame) return;
+    ComposeFrameLocked();
     ScopedWindowDC dc(FWnd);
-    BitBlt(dc.Get(), FArea.left, FArea.top, WidthOf(FArea), HeightOf(FArea), FStrip->DC(),
-           across ? source : 0, across ? 0 : source, SRCCOPY);
+    BitBlt(dc.Get(), 0, 0, FFrameSize.cx, FFrameSize.cy, FFrame->DC(), 0, 0, SRCCOPY);
     // This thread's drawing may wait in its batch; the frame goes out now, not at some later call.
     GdiFlush();
+}
+
+// The band as this step shows it: background, and inside the text area the text where the scroll count puts
+// it (past the span, after a shrink, it has left the area and only background shows). The whole band goes
+// out, so a band just shown is complete after one step, without waiting for its ordinary painting.
+void TSecretPanel::ComposeFrameLocked() {
+    HDC dc = FFrame->DC();
+    RECT all = {0, 0, FFrameSize.cx, FFrameSize.cy};
+    ScopedBrush brush(CreateSolidBrush(FFrameBack));
+    FillRect(dc, &all, brush.Get());
+    ScopedDCState keep(dc);
+    IntersectClipRect(dc, FArea.left, FArea.top, FArea.right, FArea.bottom);
+    ScopedSelect font(dc, FFrameFont.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, FFrameFore);
+    const int offset = TickerTextOffset(FArea, FScrollCount, FDirection);
+    if (FDirection == sdHorizontal) {
+        RECT r = {FArea.left + offset, FArea.top, FArea.left + offset + FTextLength, FArea.bottom};
+        DrawTextA(dc, FFrameText.c_str(), static_cast<int>(FFrameText.size()), &r, kTextFormat);
+        return;
+    }
+    for (size_t i = 0; i < FFrameLines.size(); ++i) {
+        const int top = FArea.top + offset + static_cast<int>(i) * FLineHeight;
+        if (top >= FArea.bottom || top + FLineHeight <= FArea.top) continue;
+        RECT r = {FArea.left, top, FArea.right, top + FLineHeight};
+        DrawTextA(dc, FFrameLines[i].c_str(), static_cast<int>(FFrameLines[i].size()), &r,
+                  kTextFormat | DT_CENTER);
+    }
 }
 
 void TSecretPanel::Recalculate() {
@@ -141,9 +165,9 @@ void TSecretPanel::RecalculateLocked() {
     RECT client = {};
     GetClientRect(FWnd, &client);
     FArea = TickerTextArea(client, FLineHeight, FDirection);
-    const int length = MeasureTextLocked(dc.Get());
-    FSpan = TickerScrollSpan(length, FArea, FDirection);
-    RenderStripLocked(dc.Get(), length);
+    FTextLength = MeasureTextLocked(dc.Get());
+    FSpan = TickerScrollSpan(FTextLength, FArea, FDirection);
+    PrepareFrameLocked(dc.Get());
 }
 
 std::string TSecretPanel::HorizontalText() const {
@@ -162,32 +186,22 @@ int TSecretPanel::MeasureTextLocked(HDC dc) {
     return WidthOf(r);
 }
 
-void TSecretPanel::RenderStripLocked(HDC reference, int textLength) {
-    FStrip.reset();
+// Everything a step draws with, copied here on the user-interface thread, so that the timer thread never
+// reads the band's font, colours or lines while they change.
+void TSecretPanel::PrepareFrameLocked(HDC reference) {
+    FFrame.reset();
+    LOGFONTA lf = {};
+    GetObjectA(Font().Handle(), sizeof(lf), &lf);
+    FFrameFont.Reset(CreateFontIndirectA(&lf));
+    FFrameBack = Color();
+    FFrameFore = Font().Color();
+    FFrameText = HorizontalText();
+    FFrameLines = FLines;
     if (IsEmptyArea(FArea)) return;
-    const int extent = TickerExtent(FArea, FDirection);
-    const bool across = FDirection == sdHorizontal;
-    const int width = across ? 2 * extent + textLength : WidthOf(FArea);
-    const int height = across ? HeightOf(FArea) : 2 * extent + textLength;
-    FStrip = std::make_unique<OffscreenBitmap>(reference, width, height);
-    HDC dc = FStrip->DC();
-    RECT all = {0, 0, width, height};
-    ScopedBrush brush(CreateSolidBrush(Color()));
-    FillRect(dc, &all, brush.Get());
-    ScopedSelect font(dc, Font().Handle());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, Font().Color());
-    if (across) {
-        const std::string text = HorizontalText();
-        RECT r = {extent, 0, extent + textLength, height};
-        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, kTextFormat);
-        return;
-    }
-    for (size_t i = 0; i < FLines.size(); ++i) {
-        const int top = extent + static_cast<int>(i) * FLineHeight;
-        RECT r = {0, top, width, top + FLineHeight};
-        DrawTextA(dc, FLines[i].c_str(), static_cast<int>(FLines[i].size()), &r, kTextFormat | DT_CENTER);
-    }
+    RECT client = {};
+    GetClientRect(FWnd, &client);
+    FFrameSize = {client.right, client.bottom};
+    FFrame = std::make_unique<OffscreenBitmap>(reference, FFrameSize.cx, FFrameSize.cy);
 }
 
 LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -1,5 +1,6 @@
 // The self-animating band that scrolls one line of text from right to left on a thread of its own.
 #pragma once
+#include "Gdi.h"
 #include "Panel.h"
 #include <chrono>
 #include <condition_variable>
@@ -32,8 +33,6 @@ int TickerTextOffset(const RECT& area, int count, TScrollDirection direction);
 std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
                                                   std::chrono::steady_clock::time_point now,
                                                   std::chrono::milliseconds interval);
-
-class OffscreenBitmap;
 
 class TSecretPanel : public TPanel {
   public:
@@ -69,7 +68,8 @@ class TSecretPanel : public TPanel {
     void Stop();
     void Recalculate();
     void RecalculateLocked();
-    void RenderStripLocked(HDC reference, int textLength);
+    void PrepareFrameLocked(HDC reference);
+    void ComposeFrameLocked();
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
     void TimerLoop();
@@ -92,7 +92,14 @@ class TSecretPanel : public TPanel {
     int FSpan = 0;
     RECT FArea = {};
     HWND FWnd = nullptr; // borrowed: the band's own window, which outlives the thread
-    // The whole pass drawn once: an area of background, the text, another area of background.
-    std::unique_ptr<OffscreenBitmap> FStrip;
+    int FTextLength = 0;
+    // What a step draws with (see PrepareFrameLocked), and the band's off-screen frame.
+    ScopedFont FFrameFont;
+    TColor FFrameBack = 0;
+    TColor FFrameFore = 0;
+    std::string FFrameText;
+    std::vector<std::string> FFrameLines;
+    SIZE FFrameSize = {};
+    std::unique_ptr<OffscreenBitmap> FFrame;
     std::thread FTimer;
 };

@@ -172,8 +172,6 @@ std::string TRxSpinEdit::Text() const {
 void TRxSpinEdit::SetText(const std::string& v) {
     if (v == FEdit->Text()) return;
     FEdit->SetText(v);
-    // Before the window exists the edit sends no change notice of its own.
-    if (!FEdit->HandleAllocated() && OnChange) OnChange(this);
 }
 
 long double TRxSpinEdit::Value() const {

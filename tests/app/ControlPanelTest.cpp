@@ -45,6 +45,63 @@ TEST_F(ControlPanelTest, StartUpCopiesTheTextsAndLeavesTheNumberResting) {
     EXPECT_EQ(frmBigshow->Owner(), frmMain);
 }
 
+// The display as its window shows it, found without the program's own references so that another thread can
+// look: colours near the left edge of its four bands (hall name, number, label, sponsor line).
+struct DisplayLook {
+    bool Found = false;
+    COLORREF Top = 0, Number = 0, Label = 0, Sponsor = 0;
+};
+
+BOOL CALLBACK FindDisplayWindow(HWND wnd, LPARAM out) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    RECT r;
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(wnd) || !GetClientRect(wnd, &r) || r.right < 700)
+        return TRUE;
+    *reinterpret_cast<HWND*>(out) = wnd;
+    return FALSE;
+}
+
+DisplayLook LookAtDisplay() {
+    DisplayLook look;
+    HWND wnd = nullptr;
+    EnumWindows(FindDisplayWindow, reinterpret_cast<LPARAM>(&wnd));
+    if (!wnd) return look;
+    RECT r;
+    GetClientRect(wnd, &r);
+    ScopedWindowDC dc(wnd);
+    auto at = [&](double fy) { return GetPixel(dc.Get(), 3, static_cast<int>(fy * (r.bottom - 1))); };
+    look = {true, at(0.005), at(0.5), at(0.9), at(0.997)};
+    return look;
+}
+
+TEST(ControlPanelStartUp, TheWholeDisplayShowsDuringTheFirstFlash) {
+    RemoveSettingsFile();
+    std::atomic<bool> stop{false};
+    std::atomic<int> flashing{0}, whole{0};
+    std::thread watcher([&] {
+        while (!stop) {
+            DisplayLook look = LookAtDisplay();
+            if (look.Found && look.Number == RGB(255, 255, 255)) {
+                ++flashing;
+                if (look.Top == RGB(45, 45, 45) && look.Label == RGB(45, 45, 45) &&
+                    look.Sponsor == RGB(55, 55, 55))
+                    ++whole;
+            }
+            Sleep(5);
+        }
+    });
+    frmMain = new TfrmMain(nullptr);
+    frmMain->SetMainForm(true);
+    frmMain->AfterConstruction(); // the start-up sequence, with its 400 ms flash
+    stop = true;
+    watcher.join();
+    EXPECT_GT(flashing.load(), 10);
+    EXPECT_EQ(whole.load(), flashing.load());
+    frmMain->Free();
+    RemoveSettingsFile();
+}
+
 TEST(ControlPanelBeforeDisplay, HandlersDoNothingWhileTheDisplayDoesNotExist) {
     frmMain = new TfrmMain(nullptr); // built, but its creation handler has not run
     ASSERT_EQ(frmBigshow, nullptr);

@@ -1,0 +1,92 @@
+// Controls before and after their windows exist, and a band's painting after a change of colours.
+#include "framework/Button.h"
+#include "framework/Edit.h"
+#include "framework/Form.h"
+#include "framework/Gdi.h"
+#include "framework/Panel.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class ControlWindows : public testing::Test {
+  protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->SetBounds(100, 100, 300, 200);
+    }
+    void TearDown() override { form->Free(); }
+    template <class C> C* Add(int top) {
+        auto* c = new C(form);
+        c->SetParent(form);
+        c->SetBounds(10, top, 120, 24);
+        return c;
+    }
+    TForm* form = nullptr;
+};
+
+TEST_F(ControlWindows, AnEditToldOfEveryTextChangeOnceWithOrWithoutItsWindow) {
+    TEdit* edit = Add<TEdit>(10);
+    std::vector<std::string> seen;
+    edit->OnChange = [&](TObject*) { seen.push_back(edit->Text()); };
+    edit->SetText("a");
+    edit->SetText("a");
+    edit->SetText("b");
+    EXPECT_FALSE(edit->HandleAllocated());
+    form->Show();
+    PumpPending();
+    EXPECT_EQ(edit->Caption(), "b");
+    edit->SetText("c");
+    edit->SetText("c");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(ControlWindows, SiblingsGetTheirWindowsInCreationOrderWhicheverIsAskedFirst) {
+    TButton* first = Add<TButton>(10);
+    TButton* second = Add<TButton>(40);
+    TButton* third = Add<TButton>(70);
+    form->Handle();
+    EXPECT_FALSE(first->HandleAllocated());
+    third->Handle();
+    ASSERT_TRUE(first->HandleAllocated() && second->HandleAllocated());
+    form->Show();
+    PumpPending();
+    // The Tab key follows the order of the windows.
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), first->Handle(), FALSE), second->Handle());
+    EXPECT_EQ(GetNextDlgTabItem(form->Handle(), second->Handle(), FALSE), third->Handle());
+}
+
+// Every pixel of the band as the window shows it.
+std::vector<COLORREF> BandPixels(TPanel* band) {
+    RECT r;
+    GetClientRect(band->Handle(), &r);
+    ScopedWindowDC dc(band->Handle());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x)
+            pixels.push_back(GetPixel(dc.Get(), x, y));
+    return pixels;
+}
+
+// The caption's place was old background before: painting around the caption and then the caption itself
+// must cover it all.
+TEST_F(ControlWindows, ABandRepaintedInOtherColoursKeepsNoPixelOfTheOldOnes) {
+    auto* band = Add<TPanel>(10);
+    band->SetBounds(0, 0, 160, 60);
+    band->Font().SetName("Arial");
+    band->Font().SetHeight(-40);
+    band->SetColor(RGB(200, 0, 0));
+    form->Show();
+    band->Repaint();
+    band->SetCaption("12");
+    band->SetColor(RGB(0, 0, 200));
+    band->Font().SetColor(RGB(255, 255, 0));
+    band->Repaint();
+    const std::vector<COLORREF> pixels = BandPixels(band);
+    auto count = [&](COLORREF c) { return std::count(pixels.begin(), pixels.end(), c); };
+    EXPECT_EQ(count(RGB(200, 0, 0)), 0);
+    EXPECT_GT(count(RGB(255, 255, 0)), 0); // the caption is there
+    EXPECT_GT(count(RGB(0, 0, 200)), 0);
+}
+
+} // namespace
