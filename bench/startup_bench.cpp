@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 9;
 constexpr double kFlashMs = 400;   // the first number flash of start-up, not counted
 constexpr double kWatchMs = 1500;  // how long a run is watched after its first complete paint
 constexpr double kSettleMs = 500;  // then a pause before the peak memory is read
@@ -25,6 +25,7 @@ struct Probe {
 struct Target {
     const char* Label;
     std::string Exe;
+    std::string Arguments;     // after the program's name, with a leading blank
     int MinWidth;              // the window watched: the program's first visible one at least this wide
     double ProbeX;             // the column of the probes, as a fraction of the width
     std::vector<Probe> Probes; // all must show a painted colour
@@ -156,7 +157,7 @@ Sample RunOnce(const Target& t) {
     PROCESS_INFORMATION pi = {};
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
-    std::string cmd = "\"" + t.Exe + "\"";
+    std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
     if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return {};
     std::vector<Observation> seen;
@@ -184,28 +185,43 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-Sample Measure(const Target& t) {
-    std::vector<double> first, settled, mem;
-    RunOnce(t); // once unmeasured, so that both programs find the same warm caches
-    for (int i = 0; i < kRuns; ++i) {
-        Sample s = RunOnce(t);
-        if (s.FirstMs < 0) {
-            printf("%s: no complete window within %.0f s\n", t.Label, kLimitMs / 1000);
-            continue;
-        }
-        first.push_back(s.FirstMs);
-        settled.push_back(s.SettledMs);
-        mem.push_back(s.PeakMiB);
-    }
+struct Series {
+    std::vector<double> First, Settled, Mem;
+};
+
+// The median of each figure, printed on one line.
+Sample Report(const Target& t, const Series& s) {
     Sample m;
-    m.FirstMs = Median(first);
-    m.SettledMs = Median(settled);
-    m.PeakMiB = Median(mem);
+    m.FirstMs = Median(s.First);
+    m.SettledMs = Median(s.Settled);
+    m.PeakMiB = Median(s.Mem);
     printf(
-        "%-8s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median of "
+        "%-14s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median of "
         "%zu)\n",
-        t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, first.size());
+        t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, s.First.size());
     return m;
+}
+
+// The programs take turns, run after run, so that a slow spell of the machine falls on all of them alike.
+std::vector<Sample> Measure(const std::vector<const Target*>& targets) {
+    std::vector<Series> series(targets.size());
+    for (const Target* t : targets)
+        RunOnce(*t); // once unmeasured, so that every program finds the same warm caches
+    for (int i = 0; i < kRuns; ++i)
+        for (size_t k = 0; k < targets.size(); ++k) {
+            Sample s = RunOnce(*targets[k]);
+            if (s.FirstMs < 0) {
+                printf("%s: no complete window within %.0f s\n", targets[k]->Label, kLimitMs / 1000);
+                continue;
+            }
+            series[k].First.push_back(s.FirstMs);
+            series[k].Settled.push_back(s.SettledMs);
+            series[k].Mem.push_back(s.PeakMiB);
+        }
+    std::vector<Sample> result;
+    for (size_t k = 0; k < targets.size(); ++k)
+        result.push_back(Report(*targets[k], series[k]));
+    return result;
 }
 
 } // namespace
@@ -218,20 +234,23 @@ int main(int argc, char** argv) {
     // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
     // where no text reaches.
     const COLORREF band = RGB(45, 45, 45);
-    Target kvintra = {"kvintra",
-                      argv[1],
-                      700,
-                      0.003,
-                      {{0.003, band, band}, {0.9, band, band}, {0.997, RGB(55, 55, 55), RGB(55, 55, 55)}},
-                      0.5,
-                      kFlashMs};
-    Target minimal = {"minimal", argv[2], 300, 0.01, {{0.01, RGB(10, 20, 30), RGB(10, 20, 30)}}, -1, 0};
-    Sample base = Measure(minimal);
-    Sample ours = Measure(kvintra);
-    if (base.FirstMs <= 0 || base.PeakMiB <= 0) return 1;
-    printf("ratio    first painted %.2fx   settled in place %.2fx   memory %.2fx   (goal: within 1.5x on "
-           "time and "
-           "memory)\n",
+    Target kvintra = {
+        "kvintra", argv[1],
+        "",        700,
+        0.003,     {{0.003, band, band}, {0.9, band, band}, {0.997, RGB(55, 55, 55), RGB(55, 55, 55)}},
+        0.5,       kFlashMs};
+    const Probe plain = {0.01, RGB(10, 20, 30), RGB(10, 20, 30)};
+    Target minimal = {"minimal", argv[2], "", 300, 0.01, {plain}, -1, 0};
+    // For reference only: the same program with one window as large as the display.
+    Target large = {"minimal --full", argv[2], " --full", 700, 0.01, {plain}, -1, 0};
+    const std::vector<Sample> m = Measure({&minimal, &kvintra, &large});
+    const Sample &base = m[0], &ours = m[1], &wide = m[2];
+    if (base.FirstMs <= 0 || base.PeakMiB <= 0 || wide.PeakMiB <= 0) return 1;
+    printf("ratio          first painted %.2fx   settled in place %.2fx   memory %.2fx   (goal: within 1.5x "
+           "on time "
+           "and memory)\n",
            ours.FirstMs / base.FirstMs, ours.SettledMs / base.FirstMs, ours.PeakMiB / base.PeakMiB);
+    printf("for reference: memory %.2fx the minimal program with one window as large as the display\n",
+           ours.PeakMiB / wide.PeakMiB);
     return 0;
 }
