@@ -1,14 +1,8 @@
 // Text and value rules of the spin field, free of windows so that tests call them directly.
 #include "SpinValue.h"
 #include "Rounding.h"
+#include "TextUtil.h"
 #include <cstdio>
-
-static int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool TryReadInt32(const std::string& text, int32_t& value) {
     value = 0;
@@ -25,15 +19,8 @@ bool TryReadInt32(const std::string& text, int32_t& value) {
     } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16, i += 2;
     }
-    if (i >= text.size()) return false;
-    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
     int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        int d = HexDigit(text[i]);
-        if (d < 0 || d >= base) return false;
-        magnitude = magnitude * base + d;
-        if (magnitude > limit) return false;
-    }
+    if (!ReadDigits(text, i, base, negative ? 2147483648LL : 2147483647LL, magnitude)) return false;
     value = static_cast<int32_t>(negative ? -magnitude : magnitude);
     return true;
 }

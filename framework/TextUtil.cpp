@@ -1,4 +1,4 @@
-// ANSI text helpers: case-blind comparison and control-character trimming.
+// ANSI text helpers: case-blind comparison, control-character trimming and digit reading.
 #include "TextUtil.h"
 
 static char LowerAscii(char c) {
@@ -23,4 +23,23 @@ std::string Trim(const std::string& s) {
     while (last > first && IsBlankCode(s[last - 1]))
         --last;
     return s.substr(first, last - first);
+}
+
+static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ReadDigits(const std::string& s, size_t i, int base, int64_t limit, int64_t& magnitude) {
+    if (i >= s.size()) return false;
+    magnitude = 0;
+    for (; i < s.size(); ++i) {
+        const int d = HexDigit(s[i]);
+        if (d < 0 || d >= base) return false;
+        magnitude = magnitude * base + d;
+        if (magnitude > limit) return false;
+    }
+    return true;
 }

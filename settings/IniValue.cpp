@@ -14,13 +14,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int HexDigit(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string ReplaceAll(const std::string& s, char from, const std::string& to) {
     std::string out;
     for (char c : s) {
@@ -63,17 +56,6 @@ bool ToPlainNotation(const std::string& s, const std::string& separator, std::st
     return i == s.size();
 }
 
-bool ReadDigits(const std::string& s, size_t i, int base, int64_t limit, int64_t& magnitude) {
-    if (i >= s.size()) return false;
-    magnitude = 0;
-    for (; i < s.size(); ++i) {
-        const int d = HexDigit(s[i]);
-        if (d < 0 || d >= base) return false;
-        magnitude = magnitude * base + d;
-        if (magnitude > limit) return false;
-    }
-    return true;
-}
 } // namespace
 
 std::string StoredText(const std::string& text) {
