@@ -15,11 +15,11 @@ constexpr double kWatchMs = 1500;  // how long a run is watched after its first 
 constexpr double kSettleMs = 500;  // then a pause before the peak memory is read
 constexpr double kLimitMs = 30000; // a run that shows nothing in this time has failed
 
-// One point of a column of the window's client area, as a fraction of its height, and the colours that mean
+// One point of a column of the window's client area, as a fraction of its height, and the colour that means
 // "painted" there.
 struct Probe {
     double Y;
-    COLORREF Painted, OrPainted;
+    COLORREF Painted;
 };
 
 struct Target {
@@ -106,7 +106,7 @@ Observation Observe(const Target& t, DWORD pid, double ms) {
     o.Painted = true;
     for (const Probe& p : t.Probes) {
         const COLORREF c = column.At(p.Y);
-        if (c != p.Painted && c != p.OrPainted) o.Painted = false;
+        if (c != p.Painted) o.Painted = false;
     }
     if (t.NumberY < 0) return o;
     // The number band: white while it flashes; at rest black with white digit strokes across its middle.
@@ -234,12 +234,10 @@ int main(int argc, char** argv) {
     // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
     // where no text reaches.
     const COLORREF band = RGB(45, 45, 45);
-    Target kvintra = {
-        "kvintra", argv[1],
-        "",        700,
-        0.003,     {{0.003, band, band}, {0.9, band, band}, {0.997, RGB(55, 55, 55), RGB(55, 55, 55)}},
-        0.5,       kFlashMs};
-    const Probe plain = {0.01, RGB(10, 20, 30), RGB(10, 20, 30)};
+    Target kvintra = {"kvintra", argv[1], "",
+                      700,       0.003,   {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}},
+                      0.5,       kFlashMs};
+    const Probe plain = {0.01, RGB(10, 20, 30)};
     Target minimal = {"minimal", argv[2], "", 300, 0.01, {plain}, -1, 0};
     // For reference only: the same program with one window as large as the display.
     Target large = {"minimal --full", argv[2], " --full", 700, 0.01, {plain}, -1, 0};

@@ -50,7 +50,7 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
 
     // Alt+F4 on the display must not take it off the players' monitor: only the program's end closes it.
     OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
-    CreateHandles();
+    CreateChildHandles();
 }
 
 TfrmBigshow::~TfrmBigshow() {

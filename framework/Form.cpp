@@ -89,7 +89,8 @@ void TForm::ShowWithCommand(int cmd) {
     const bool appearing = show && !Visible();
     if (appearing) BeforeShow();
     SetVisibleFlag(show);
-    if (show) CreateHandles();
+    // The controls' windows are made at the latest here; until then a form may have only its own window.
+    if (show) CreateChildHandles();
     if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
     if (appearing) AfterShow();
 }

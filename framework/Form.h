@@ -23,10 +23,6 @@ class TForm : public TWinControl {
     // The destruction handler, then the window, then the components, last first.
     void BeforeDestruction() override;
 
-    // Makes the form's window and its controls' windows, so that components and handlers find them in place.
-    // Showing the form does it at the latest; until then a form may have only its own window.
-    void CreateHandles() { CreateChildHandles(); }
-
     void SetMainForm(bool v) { FIsMainForm = v; }
     bool IsMainForm() const { return FIsMainForm; }
     TBorderStyle BorderStyle = bsSizeable;

@@ -167,7 +167,7 @@ void TSecretPanel::RecalculateLocked() {
     FArea = TickerTextArea(client, FLineHeight, FDirection);
     FTextLength = MeasureTextLocked(dc.Get());
     FSpan = TickerScrollSpan(FTextLength, FArea, FDirection);
-    PrepareFrameLocked(dc.Get());
+    PrepareFrameLocked(dc.Get(), client);
 }
 
 std::string TSecretPanel::HorizontalText() const {
@@ -188,7 +188,7 @@ int TSecretPanel::MeasureTextLocked(HDC dc) {
 
 // Everything a step draws with, copied here on the user-interface thread, so that the timer thread never
 // reads the band's font, colours or lines while they change.
-void TSecretPanel::PrepareFrameLocked(HDC reference) {
+void TSecretPanel::PrepareFrameLocked(HDC reference, const RECT& client) {
     FFrame.reset();
     LOGFONTA lf = {};
     GetObjectA(Font().Handle(), sizeof(lf), &lf);
@@ -198,8 +198,6 @@ void TSecretPanel::PrepareFrameLocked(HDC reference) {
     FFrameText = HorizontalText();
     FFrameLines = FLines;
     if (IsEmptyArea(FArea)) return;
-    RECT client = {};
-    GetClientRect(FWnd, &client);
     FFrameSize = {client.right, client.bottom};
     FFrame = std::make_unique<OffscreenBitmap>(reference, FFrameSize.cx, FFrameSize.cy);
 }

@@ -68,7 +68,7 @@ class TSecretPanel : public TPanel {
     void Stop();
     void Recalculate();
     void RecalculateLocked();
-    void PrepareFrameLocked(HDC reference);
+    void PrepareFrameLocked(HDC reference, const RECT& client);
     void ComposeFrameLocked();
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
