@@ -1,13 +1,7 @@
 // Small owners for GDI objects, device contexts and selections, so that none can leak on any path.
 #pragma once
+#include "NonCopyable.h"
 #include "Win.h"
-
-class NonCopyable {
-  public:
-    NonCopyable() = default;
-    NonCopyable(const NonCopyable&) = delete;
-    NonCopyable& operator=(const NonCopyable&) = delete;
-};
 
 // Owns one GDI object (font, brush, bitmap, pen) and deletes it.
 template <class H> class ScopedGdiObject : NonCopyable {
