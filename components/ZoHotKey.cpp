@@ -96,7 +96,8 @@ bool THotKeyItem::HeldByThisComponent() const {
     auto* keys = static_cast<THotKeys*>(Collection());
     for (int i = 0; i < keys->Count(); ++i) {
         THotKeyItem* other = keys->Items(i);
-        if (other != this && other->FRegistered && other->FVirtKey == FVirtKey && other->FModifiers == FModifiers)
+        if (other != this && other->FRegistered && other->FVirtKey == FVirtKey &&
+            other->FModifiers == FModifiers)
             return true;
     }
     return false;

@@ -36,7 +36,8 @@ TModifiers HeldModifiers(bool shift, bool control, bool alt, bool leftWin, bool 
     return held;
 }
 
-TKeyVerdict TFallbackKeyRule::KeyEvent(UINT vk, bool down, TModifiers held, const std::vector<TFallbackKey>& keys) {
+TKeyVerdict TFallbackKeyRule::KeyEvent(UINT vk, bool down, TModifiers held,
+                                       const std::vector<TFallbackKey>& keys) {
     TKeyVerdict verdict;
     if (vk >= FSwallowed.size()) return verdict;
     const bool swallowedBefore = FSwallowed.test(vk);

@@ -68,8 +68,8 @@ class TKeyboardFallback : NonCopyable {
 
     std::thread FThread;
     DWORD FThreadId = 0;
-    HWND FTarget; // the component's window, not owned
-    std::mutex FMutex;      // the keys, read by the hook thread
+    HWND FTarget;      // the component's window, not owned
+    std::mutex FMutex; // the keys, read by the hook thread
     std::vector<TFallbackKey> FKeys;
     TFallbackKeyRule FRule; // hook thread only
 };
