@@ -69,8 +69,9 @@ bool TOneProgram::ClaimOrHandOver(int waitMs) {
             AskToShowPanel(running);
             return false;
         }
-        // Still starting, or ending: a second full copy is what this guard exists to prevent.
-        if (static_cast<int>(end - GetTickCount()) <= 0) return false;
+        // Still starting, or ending: a second full copy is what this guard exists to prevent. The last look
+        // comes after the deadline, as the search itself can take long on a busy machine.
+        if (static_cast<int>(end - GetTickCount()) <= 0) return TryClaim();
         Sleep(100);
     }
 }
