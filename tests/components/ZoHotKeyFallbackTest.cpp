@@ -157,9 +157,11 @@ class HotKeyFallbackTest : public ::testing::Test {
     }
     // A press that the holder gets once the hook is gone: the proof that nothing swallows it any more.
     void ExpectHolderGetsThePress() {
+        const int before = Calls[0];
         TypeCombination({VK_LWIN}, VK_HOME);
         EXPECT_TRUE(PumpUntil([&] { return Holder.Presses() == 1; }));
-        EXPECT_EQ(Calls[0], 0);
+        PumpPending();
+        EXPECT_EQ(Calls[0], before);
     }
 
     HotKeyHolderThread Holder{kWin, vkHome};
@@ -187,7 +189,6 @@ TEST_F(HotKeyFallbackTest, HeldCombinationReachesItsItemThroughTheHookAndOnlyExa
     PumpPending();
     EXPECT_EQ(Calls[0], 1);
     EXPECT_EQ(Calls[1], 0);
-    EXPECT_EQ(Holder.Presses(), 0);
     // The message is the one a registration would bring, and it still reaches the form's own procedure.
     const LPARAM usual = MAKELPARAM(MOD_WIN, VK_HOME);
     EXPECT_EQ(Form->HotKeys, (std::vector<std::pair<WPARAM, LPARAM>>{{Home->ID(), usual}}));
@@ -195,6 +196,8 @@ TEST_F(HotKeyFallbackTest, HeldCombinationReachesItsItemThroughTheHookAndOnlyExa
     TypeCombination({VK_LWIN}, VK_END);
     EXPECT_TRUE(PumpUntil([&] { return Calls[1] == 1; }));
     EXPECT_EQ(Calls[0], 1);
+    // By now a notice to the holder would have come: swallowed, the press reached only this program.
+    EXPECT_EQ(Holder.Presses(), 0);
 }
 
 TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
@@ -291,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, HotKeyFallbackEnding,
                                            Ending::DestroyWindow, Ending::FreeComponent, Ending::FreeForm),
                          EndingName);
 
-TEST_F(HotKeyFallbackTest, NewTaskbarMovesTheItemBackToARealRegistration) {
+TEST_F(HotKeyFallbackTest, NewTaskbarWhileTheCombinationIsStillHeldKeepsTheHook) {
     int retried = 0;
     HK->OnRetried = [&](TObject* sender) {
         EXPECT_EQ(sender, HK);
