@@ -251,7 +251,8 @@ int PrintResources(HWND wnd) {
     GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
     CloseHandle(process);
     printf("%ld\t%ld\t%ld\t%d\t%llu\t%llu\t%llu\t%llu\n", gdi, user, handles, ThreadsOf(pid),
-           static_cast<unsigned long long>(memory.PrivateUsage),
+           // Wine leaves the private bytes at 0; the commit charge is the same figure on Windows.
+           static_cast<unsigned long long>(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage),
            static_cast<unsigned long long>(memory.PeakPagefileUsage),
            static_cast<unsigned long long>(memory.WorkingSetSize),
            static_cast<unsigned long long>(memory.PeakWorkingSetSize));
