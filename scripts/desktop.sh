@@ -51,18 +51,21 @@ kv_free_display() {
     echo "$n"
 }
 
+# X servers and Wine run in sessions of their own, so that Ctrl+C in the terminal reaches only the script,
+# which then ends the program in order.
+
 # Starts Xvfb with a Xephyr inside it that shows two monitors side by side (or the screens given).
 # Sets KV_DISPLAY (the Xephyr display the programs use) and KV_PIDS.
 kv_start_desktop() {
     local screens=${1:-"-screen 1024x768 -screen 1280x1024"}
     local outer inner
     outer=$(kv_free_display 40)
-    Xvfb ":$outer" -screen 0 2400x1100x24 -nolisten tcp >/dev/null 2>&1 &
+    setsid Xvfb ":$outer" -screen 0 2400x1100x24 -nolisten tcp >/dev/null 2>&1 &
     KV_PIDS="$! ${KV_PIDS:-}"
     kv_wait_for_display ":$outer" || return 1
     inner=$(kv_free_display $((outer + 1)))
     # shellcheck disable=SC2086
-    DISPLAY=":$outer" Xephyr ":$inner" $screens +xinerama -extension RANDR -nolisten tcp >/dev/null 2>&1 &
+    DISPLAY=":$outer" setsid Xephyr ":$inner" $screens +xinerama -extension RANDR -nolisten tcp >/dev/null 2>&1 &
     KV_PIDS="$! $KV_PIDS"
     kv_wait_for_display ":$inner" || return 1
     KV_DISPLAY=":$inner"
@@ -107,8 +110,8 @@ kv_start_wine() {
         kv_prepare_prefix "$display" || return 1
     fi
     kv_say "Starting Wine and its services (a few seconds)"
-    "$KV_WINESERVER" -p </dev/null >>"$WINEPREFIX.log" 2>&1
-    DISPLAY=$display "$KV_WINE" wineboot </dev/null >>"$WINEPREFIX.log" 2>&1
+    setsid "$KV_WINESERVER" -p </dev/null >>"$WINEPREFIX.log" 2>&1
+    DISPLAY=$display setsid "$KV_WINE" wineboot </dev/null >>"$WINEPREFIX.log" 2>&1
     # The virtual desktop has no window manager; a real one does.
     if [ -n "${KV_DISPLAY:-}" ]; then kv_managed_windows N "$display"; else kv_managed_windows Y "$display"; fi
 }
