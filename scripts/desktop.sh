@@ -227,3 +227,23 @@ kv_end_program() {
     fi
     kv_wait_until 20 eval '! kill -0 '"$pid"' 2>/dev/null'
 }
+
+# The run's settings file lives in the prefix that the tests and the benchmark share: they set it aside
+# (each test starts from a settings file of its own making) and put it back when they end.
+kv_settings_file() {
+    echo "$(kv_prefix)/drive_c/windows/kvintra.ini"
+}
+
+kv_set_aside_settings() {
+    local ini
+    ini=$(kv_settings_file)
+    if [ -f "$ini" ] && [ ! -e "$ini.set-aside" ]; then mv "$ini" "$ini.set-aside"; fi
+    return 0
+}
+
+kv_put_back_settings() {
+    local ini
+    ini=$(kv_settings_file)
+    if [ -f "$ini.set-aside" ]; then mv -f "$ini.set-aside" "$ini"; fi
+    return 0
+}

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64 kvintra kvprobe
+kv_put_back_settings # left set aside by a test run that did not end
 exe=$PWD/build/windows-x64/kvintra.exe
 pid=""
 ended=""

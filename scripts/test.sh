@@ -6,7 +6,8 @@ source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64
 kv_build windows-x86
-trap kv_stop_all EXIT
+trap 'kv_stop_all; kv_put_back_settings' EXIT
+kv_set_aside_settings
 kv_say "Starting a virtual two-monitor desktop (a second)"
 kv_start_desktop
 kv_start_wine
