@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/desktop.sh
+source scripts/wine32.sh
 kv_ensure_packages
+kv_ensure_wine32
 kv_build windows-x64
 kv_build windows-x86
 trap 'kv_stop_all; kv_put_back_settings' EXIT

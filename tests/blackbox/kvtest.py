@@ -6,7 +6,15 @@ import sys
 import tempfile
 import time
 
+import peread
+
 WINE = "/usr/lib/wine/wine64"
+# 32-bit programs need the 32-bit loader (here run by qemu-user); it shares the 64-bit wine server and prefix.
+WINE32 = "/usr/lib/wine/wine"
+
+
+def loader(exe):
+    return WINE32 if peread.PeFile(exe).machine == peread.MACHINE_I386 else WINE
 
 
 def parse_args():
@@ -96,8 +104,8 @@ class App:
     def start(self, fresh_settings=True, display_at=(1025, 1)):
         if fresh_settings and os.path.isfile(self.settings_path()):
             os.remove(self.settings_path())
-        self.proc = subprocess.Popen([WINE, self.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        self.proc = subprocess.Popen([loader(self.args.exe), self.args.exe], stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_at(*display_at),
                  timeout=30, what="control panel and placed display")
         return self
