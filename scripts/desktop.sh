@@ -106,7 +106,9 @@ kv_wine_env() {
 kv_start_wine() {
     kv_wine_env "${1:-}"
     local display=${KV_DISPLAY:-${DISPLAY:-}}
-    if [ ! -f "$WINEPREFIX/.kvintra-prepared" ]; then
+    # A prefix prepared while 32-bit programs could not run lacks its 32-bit side: prepared again once they can.
+    if [ ! -f "$WINEPREFIX/.kvintra-prepared" ] ||
+        { ! grep -qx i386 "$WINEPREFIX/.kvintra-prepared" && kv_wine32_runs; }; then
         kv_prepare_prefix "$display" || return 1
     fi
     kv_say "Starting Wine and its services (a few seconds)"
@@ -123,10 +125,19 @@ kv_managed_windows() {
         </dev/null >>"$WINEPREFIX.log" 2>&1
 }
 
+# Whether 32-bit Wine runs here (through qemu-user where the kernel runs no 32-bit code).
+kv_wine32_runs() {
+    [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1
+}
+
 # Makes the prefix once per build tree, and its twin; leaves no Wine server running.
 kv_prepare_prefix() {
     local display=$1
     kv_say "Preparing this build tree's Wine prefix, once (1-3 minutes): $WINEPREFIX"
+    # A prefix prepared again keeps the run's settings file.
+    local kept
+    kept=$(mktemp -d)
+    mv "$WINEPREFIX"/drive_c/windows/kvintra.ini* "$kept/" 2>/dev/null || true
     rm -rf "$WINEPREFIX" "$(kv_twin_prefix)"
     mkdir -p "$WINEPREFIX"
     "$KV_WINESERVER" -p </dev/null >"$WINEPREFIX.log" 2>&1
@@ -138,8 +149,11 @@ kv_prepare_prefix() {
     # letters "0 1 r".
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    touch "$WINEPREFIX/.kvintra-prepared"
+    # What the prefix was prepared for: 64-bit programs, and 32-bit ones if they could run.
+    { echo x86_64; if kv_wine32_runs; then echo i386; fi; } >"$WINEPREFIX/.kvintra-prepared"
     kv_make_twin
+    mv "$kept"/* "$WINEPREFIX/drive_c/windows/" 2>/dev/null || true
+    rmdir "$kept"
 }
 
 # Wine links the user's Desktop, Documents and so on to the home directory; here they are plain folders, so
