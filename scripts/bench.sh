@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64 kvintra minimal startup_bench
-trap kv_stop_all EXIT
+trap 'kv_stop_all; kv_put_back_settings' EXIT
+kv_set_aside_settings
 kv_say "Starting a virtual two-monitor desktop (a second)"
 kv_start_desktop
 kv_start_wine

@@ -51,18 +51,21 @@ kv_free_display() {
     echo "$n"
 }
 
+# X servers and Wine run in sessions of their own, so that Ctrl+C in the terminal reaches only the script,
+# which then ends the program in order.
+
 # Starts Xvfb with a Xephyr inside it that shows two monitors side by side (or the screens given).
 # Sets KV_DISPLAY (the Xephyr display the programs use) and KV_PIDS.
 kv_start_desktop() {
     local screens=${1:-"-screen 1024x768 -screen 1280x1024"}
     local outer inner
     outer=$(kv_free_display 40)
-    Xvfb ":$outer" -screen 0 2400x1100x24 -nolisten tcp >/dev/null 2>&1 &
+    setsid Xvfb ":$outer" -screen 0 2400x1100x24 -nolisten tcp >/dev/null 2>&1 &
     KV_PIDS="$! ${KV_PIDS:-}"
     kv_wait_for_display ":$outer" || return 1
     inner=$(kv_free_display $((outer + 1)))
     # shellcheck disable=SC2086
-    DISPLAY=":$outer" Xephyr ":$inner" $screens +xinerama -extension RANDR -nolisten tcp >/dev/null 2>&1 &
+    DISPLAY=":$outer" setsid Xephyr ":$inner" $screens +xinerama -extension RANDR -nolisten tcp >/dev/null 2>&1 &
     KV_PIDS="$! $KV_PIDS"
     kv_wait_for_display ":$inner" || return 1
     KV_DISPLAY=":$inner"
@@ -103,12 +106,14 @@ kv_wine_env() {
 kv_start_wine() {
     kv_wine_env "${1:-}"
     local display=${KV_DISPLAY:-${DISPLAY:-}}
-    if [ ! -f "$WINEPREFIX/.kvintra-prepared" ]; then
+    # A prefix prepared while 32-bit programs could not run lacks its 32-bit side: prepared again once they can.
+    if [ ! -f "$WINEPREFIX/.kvintra-prepared" ] ||
+        { ! grep -qx i386 "$WINEPREFIX/.kvintra-prepared" && kv_wine32_runs; }; then
         kv_prepare_prefix "$display" || return 1
     fi
     kv_say "Starting Wine and its services (a few seconds)"
-    "$KV_WINESERVER" -p </dev/null >>"$WINEPREFIX.log" 2>&1
-    DISPLAY=$display "$KV_WINE" wineboot </dev/null >>"$WINEPREFIX.log" 2>&1
+    setsid "$KV_WINESERVER" -p </dev/null >>"$WINEPREFIX.log" 2>&1
+    DISPLAY=$display setsid "$KV_WINE" wineboot </dev/null >>"$WINEPREFIX.log" 2>&1
     # The virtual desktop has no window manager; a real one does.
     if [ -n "${KV_DISPLAY:-}" ]; then kv_managed_windows N "$display"; else kv_managed_windows Y "$display"; fi
 }
@@ -120,10 +125,19 @@ kv_managed_windows() {
         </dev/null >>"$WINEPREFIX.log" 2>&1
 }
 
+# Whether 32-bit Wine runs here (through qemu-user where the kernel runs no 32-bit code).
+kv_wine32_runs() {
+    [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1
+}
+
 # Makes the prefix once per build tree, and its twin; leaves no Wine server running.
 kv_prepare_prefix() {
     local display=$1
     kv_say "Preparing this build tree's Wine prefix, once (1-3 minutes): $WINEPREFIX"
+    # A prefix prepared again keeps the run's settings file.
+    local kept
+    kept=$(mktemp -d)
+    mv "$WINEPREFIX"/drive_c/windows/kvintra.ini* "$kept/" 2>/dev/null || true
     rm -rf "$WINEPREFIX" "$(kv_twin_prefix)"
     mkdir -p "$WINEPREFIX"
     "$KV_WINESERVER" -p </dev/null >"$WINEPREFIX.log" 2>&1
@@ -135,8 +149,11 @@ kv_prepare_prefix() {
     # letters "0 1 r".
     mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    touch "$WINEPREFIX/.kvintra-prepared"
+    # What the prefix was prepared for: 64-bit programs, and 32-bit ones if they could run.
+    { echo x86_64; if kv_wine32_runs; then echo i386; fi; } >"$WINEPREFIX/.kvintra-prepared"
     kv_make_twin
+    mv "$kept"/* "$WINEPREFIX/drive_c/windows/" 2>/dev/null || true
+    rmdir "$kept"
 }
 
 # Wine links the user's Desktop, Documents and so on to the home directory; here they are plain folders, so
@@ -223,4 +240,24 @@ kv_end_program() {
         [ -n "$quit" ] && kv_probe click "$quit" >/dev/null
     fi
     kv_wait_until 20 eval '! kill -0 '"$pid"' 2>/dev/null'
+}
+
+# The run's settings file lives in the prefix that the tests and the benchmark share: they set it aside
+# (each test starts from a settings file of its own making) and put it back when they end.
+kv_settings_file() {
+    echo "$(kv_prefix)/drive_c/windows/kvintra.ini"
+}
+
+kv_set_aside_settings() {
+    local ini
+    ini=$(kv_settings_file)
+    if [ -f "$ini" ] && [ ! -e "$ini.set-aside" ]; then mv "$ini" "$ini.set-aside"; fi
+    return 0
+}
+
+kv_put_back_settings() {
+    local ini
+    ini=$(kv_settings_file)
+    if [ -f "$ini.set-aside" ]; then mv -f "$ini.set-aside" "$ini"; fi
+    return 0
 }

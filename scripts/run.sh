@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64 kvintra kvprobe
+kv_put_back_settings # left set aside by a test run that did not end
 exe=$PWD/build/windows-x64/kvintra.exe
 pid=""
 ended=""
@@ -34,7 +35,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 kv_start_wine
 kv_say "Starting Kvintra (a few seconds)"
-DISPLAY=${KV_DISPLAY:-$DISPLAY} "$KV_WINE" "$exe" </dev/null >/dev/null 2>&1 &
+# A session of its own: Ctrl+C in the terminal must not reach Wine, which would end the program on the spot.
+DISPLAY=${KV_DISPLAY:-$DISPLAY} setsid "$KV_WINE" "$exe" </dev/null >/dev/null 2>&1 &
 pid=$!
 if ! kv_wait_until 60 kv_program_showing; then
     echo "Kvintra did not show its control panel and display within 60 s." >&2
@@ -48,13 +50,21 @@ else
     echo "Kvintra is running on your display: the control panel and the display on monitor 2 (or 1)."
 fi
 echo "Press Enter (or Ctrl+C) to end it; it then saves its settings. Closing it with \"Avsluta\" works too."
+# From here Ctrl+C only ends the waiting; the exit handler then ends the program. (Leaving from within the
+# signal handler while "read -t" waits can crash bash.)
+stop=""
+trap 'stop=1' INT TERM
+running() {
+    [ -z "$stop" ] && kill -0 "$pid" 2>/dev/null
+}
 # Without a terminal to read from, it runs for 30 seconds.
 if [ -t 0 ]; then
-    while kill -0 "$pid" 2>/dev/null; do
+    while running; do
         rc=0
         read -r -t 1 _ || rc=$?
         [ "$rc" -le 128 ] && break # a line or the end of input; above 128 the second passed
     done
 else
-    kv_wait_until 30 eval '! kill -0 '"$pid"' 2>/dev/null' || true
+    kv_wait_until 30 eval '! running' || true
 fi
+[ -z "$stop" ] || exit 130

@@ -8,7 +8,8 @@ kv_ensure_packages
 kv_ensure_wine32
 kv_build windows-x64
 kv_build windows-x86
-trap kv_stop_all EXIT
+trap 'kv_stop_all; kv_put_back_settings' EXIT
+kv_set_aside_settings
 kv_say "Starting a virtual two-monitor desktop (a second)"
 kv_start_desktop
 kv_start_wine
