@@ -104,10 +104,12 @@ class App:
     def start(self, fresh_settings=True, display_at=(1025, 1)):
         if fresh_settings and os.path.isfile(self.settings_path()):
             os.remove(self.settings_path())
-        self.proc = subprocess.Popen([loader(self.args.exe), self.args.exe], stdin=subprocess.DEVNULL,
+        wine = loader(self.args.exe)
+        self.proc = subprocess.Popen([wine, self.args.exe], stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Under qemu, Wine's own start-up takes 5-10 s on an idle machine and a minute or more on a busy one.
         wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_at(*display_at),
-                 timeout=30, what="control panel and placed display")
+                 timeout=30 if wine == WINE else 300, what="control panel and placed display")
         return self
 
     def panel(self):
