@@ -2,7 +2,6 @@
 import argparse
 import os
 import subprocess
-import time
 
 import kvtest
 
@@ -40,7 +39,7 @@ class Panel:
 
     def stays(self, value, what):
         # Every press costs a 400 ms flash; one that still came would show within this time.
-        time.sleep(1.5)
+        kvtest.holds_for(lambda: self.number() in (value, None), 1.5, what="%s: %d" % (what, value))
         readings = []
         kvtest.wait_for(lambda: readings.append(self.number()) or readings[-1] is not None, what="a reading")
         assert readings[-1] == value, "%s: %d, not %d" % (what, readings[-1], value)
