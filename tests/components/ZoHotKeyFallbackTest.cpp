@@ -336,3 +336,109 @@ TEST(HotKeyFallbackRetry, AfterTheHolderHasGoneTheItemRegisters) {
     form->Free();
     EXPECT_FALSE(probe.Held(kWin, vkHome));
 }
+
+namespace {
+
+// A low-level hook installed before the component's: Windows calls the newest hook first, so this one sees
+// only the key events that the component's hook lets through to other programs.
+class KeyObserverThread : NonCopyable {
+  public:
+    struct Seen {
+        DWORD VirtKey;
+        bool Up;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    KeyObserverThread() : FThread([this] { Run(); }) {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FReady.wait(lock, [this] { return FThreadId != 0; });
+    }
+    ~KeyObserverThread() {
+        PostThreadMessageA(FThreadId, WM_QUIT, 0, 0);
+        FThread.join();
+    }
+    std::vector<Seen> Events() {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FEvents;
+    }
+
+  private:
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION) {
+            const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+            std::lock_guard<std::mutex> lock(tlsSelf->FMutex);
+            tlsSelf->FEvents.push_back({event->vkCode, wParam == WM_KEYUP || wParam == WM_SYSKEYUP});
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    void Run() {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        tlsSelf = this;
+        HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, Proc, GetModuleHandleA(nullptr), 0);
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FThreadId = GetCurrentThreadId();
+        }
+        FReady.notify_all();
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        }
+        UnhookWindowsHookEx(hook);
+    }
+
+    static thread_local KeyObserverThread* tlsSelf;
+    std::mutex FMutex;
+    std::condition_variable FReady;
+    DWORD FThreadId = 0;
+    std::vector<Seen> FEvents;
+    std::thread FThread;
+};
+thread_local KeyObserverThread* KeyObserverThread::tlsSelf = nullptr;
+
+void SendKey(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+} // namespace
+
+TEST(HotKeyFallbackSwallowing, OtherProgramsSeeTheWindowsKeyAndTheMaskButNeverTheKey) {
+    HotKeyHolderThread holder(kWin, vkHome);
+    ASSERT_TRUE(holder.Held());
+    KeyObserverThread others;
+    auto* form = new TNotingForm(nullptr);
+    auto* hk = new TZoHotKeys(form);
+    THotKeyItem* home = hk->HotKeys()->Add();
+    home->SetVirtKey(vkHome);
+    home->SetModifiers(kWin);
+    home->SetEnabled(true);
+    int calls = 0;
+    home->OnHotKey = [&](TObject*) { ++calls; };
+    ASSERT_TRUE(home->Fallback());
+    // Home released after the Windows key, then a key of no item as the end mark.
+    for (auto [vk, up] : {std::pair{VK_LWIN, false},
+                          {VK_HOME, false},
+                          {VK_LWIN, true},
+                          {VK_HOME, true},
+                          {VK_F8, false},
+                          {VK_F8, true}})
+        SendKey(static_cast<WORD>(vk), up);
+    using Seen = KeyObserverThread::Seen;
+    const Seen endMark = {VK_F8, true};
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto events = others.Events();
+        return std::find(events.begin(), events.end(), endMark) != events.end();
+    }));
+    PumpPending();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(holder.Presses(), 0);
+    // The mask is injected from the hook's thread, so where it falls among these queued events varies.
+    std::vector<Seen> keys, masks;
+    for (const Seen& e : others.Events())
+        (e.VirtKey == kMaskVirtKey ? masks : keys).push_back(e);
+    EXPECT_EQ(keys, (std::vector<Seen>{{VK_LWIN, false}, {VK_LWIN, true}, {VK_F8, false}, {VK_F8, true}}));
+    EXPECT_EQ(masks, (std::vector<Seen>{{kMaskVirtKey, false}, {kMaskVirtKey, true}}));
+    form->Free();
+}
