@@ -132,6 +132,15 @@ class TNotingForm : public TForm {
     }
 };
 
+// An enabled item for the key with the Windows key, as the control panel makes its two.
+THotKeyItem* AddWinItem(TZoHotKeys* hk, TVirtKey key) {
+    THotKeyItem* item = hk->HotKeys()->Add();
+    item->SetVirtKey(key);
+    item->SetModifiers(kWin);
+    item->SetEnabled(true);
+    return item;
+}
+
 class HotKeyFallbackTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -145,14 +154,11 @@ class HotKeyFallbackTest : public ::testing::Test {
         if (Form) Form->Free();
     }
     THotKeyItem* AddItem(TVirtKey key, int index) {
-        THotKeyItem* item = HK->HotKeys()->Add();
-        item->SetVirtKey(key);
-        item->SetModifiers(kWin);
+        THotKeyItem* item = AddWinItem(HK, key);
         item->OnHotKey = [this, index](TObject* sender) {
             EXPECT_EQ(sender, HK);
             ++Calls[index];
         };
-        item->SetEnabled(true);
         return item;
     }
     // A press that the holder gets once the hook is gone: the proof that nothing swallows it any more.
@@ -204,19 +210,13 @@ TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
     auto* form = new TNotingForm(nullptr);
     auto* hk = new TZoHotKeys(form);
     for (TVirtKey key : {vkHome, vkEnd}) {
-        THotKeyItem* item = hk->HotKeys()->Add();
-        item->SetVirtKey(key);
-        item->SetModifiers(kWin);
-        item->SetEnabled(true);
+        THotKeyItem* item = AddWinItem(hk, key);
         EXPECT_TRUE(item->Registered());
         EXPECT_FALSE(item->Fallback());
     }
     EXPECT_FALSE(hk->FallbackRunning());
     // A combination this component holds itself stays with its first item, without a hook.
-    THotKeyItem* twin = hk->HotKeys()->Add();
-    twin->SetVirtKey(vkHome);
-    twin->SetModifiers(kWin);
-    twin->SetEnabled(true);
+    THotKeyItem* twin = AddWinItem(hk, vkHome);
     EXPECT_FALSE(twin->Registered());
     EXPECT_FALSE(twin->Fallback());
     EXPECT_FALSE(hk->FallbackRunning());
@@ -226,10 +226,7 @@ TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
 TEST_F(HotKeyFallbackTest, TheHookGoesWithTheLastItemThatNeedsIt) {
     HotKeyHolderThread other(kWin, vkF7);
     ASSERT_TRUE(other.Held());
-    THotKeyItem* f7 = HK->HotKeys()->Add();
-    f7->SetVirtKey(vkF7);
-    f7->SetModifiers(kWin);
-    f7->SetEnabled(true);
+    THotKeyItem* f7 = AddWinItem(HK, vkF7);
     ASSERT_TRUE(f7->Fallback());
     f7->SetEnabled(false);
     EXPECT_FALSE(f7->Fallback());
@@ -314,10 +311,7 @@ TEST(HotKeyFallbackRetry, AfterTheHolderHasGoneTheItemRegisters) {
     ASSERT_TRUE(holder->Held());
     auto* form = new TNotingForm(nullptr);
     auto* hk = new TZoHotKeys(form);
-    THotKeyItem* home = hk->HotKeys()->Add();
-    home->SetVirtKey(vkHome);
-    home->SetModifiers(kWin);
-    home->SetEnabled(true);
+    THotKeyItem* home = AddWinItem(hk, vkHome);
     int calls = 0, retried = 0;
     home->OnHotKey = [&](TObject*) { ++calls; };
     hk->OnRetried = [&](TObject*) { ++retried; };
@@ -410,10 +404,7 @@ TEST(HotKeyFallbackSwallowing, OtherProgramsSeeTheWindowsKeyAndTheMaskButNeverTh
     KeyObserverThread others;
     auto* form = new TNotingForm(nullptr);
     auto* hk = new TZoHotKeys(form);
-    THotKeyItem* home = hk->HotKeys()->Add();
-    home->SetVirtKey(vkHome);
-    home->SetModifiers(kWin);
-    home->SetEnabled(true);
+    THotKeyItem* home = AddWinItem(hk, vkHome);
     int calls = 0;
     home->OnHotKey = [&](TObject*) { ++calls; };
     ASSERT_TRUE(home->Fallback());
