@@ -1,7 +1,7 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
 #include "PanelText.h"
-#include "Maker.h"
+#include "display/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
 #include "resources/resource.h"
@@ -124,7 +124,7 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     Avsluta1 = MakeMenuItem(this, PopupMenu1, "Avsluta1", "Avsluta");
     N2 = MakeMenuItem(this, PopupMenu1, "N2", "-");
     Vebtorp1 = MakeMenuItem(this, PopupMenu1, "Vebtorp1", std::string("Gå till ") + kMakerDomain);
-    cKvintra1 = MakeMenuItem(this, PopupMenu1, "cKvintra1", kMakerNotice);
+    cKvintra1 = MakeMenuItem(this, PopupMenu1, "cKvintra1", std::string("(c) Kvintra, ") + kMakerDomain);
     cKvintra1->Enabled = false;
     RxTrayIcon1->SetPopupMenu(PopupMenu1);
 
@@ -165,6 +165,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::FormCreate(TObject*) {
     RestoreStoredSettings();
     frmBigshow = CreateOwnedForm<TfrmBigshow>(this);
+    frmBigshow->OnSwitchMonitor = Bind(&TfrmMain::Button3Click);
     frmBigshow->Show();
     Edit1Change(nullptr);
     Edit2Change(nullptr);
@@ -223,21 +224,12 @@ void TfrmMain::SetTrayTip(const std::string& tip) {
     RxTrayIcon1->SetHint(tip);
 }
 
-namespace {
-// Painted at once rather than by the loop: at start-up the display is then complete, with the right texts,
-// during the first number flash, and typing shows on it without delay.
-void ShowCaption(TPanel* band, const std::string& text) {
-    band->SetCaption(text);
-    band->Repaint();
-}
-} // namespace
-
 void TfrmMain::Edit1Change(TObject*) {
-    if (frmBigshow) ShowCaption(frmBigshow->pnTop, edit1->Text());
+    if (frmBigshow) frmBigshow->ShowHallName(edit1->Text());
 }
 
 void TfrmMain::Edit2Change(TObject*) {
-    if (frmBigshow) ShowCaption(frmBigshow->pnBottom, Edit2->Text());
+    if (frmBigshow) frmBigshow->ShowLabelText(Edit2->Text());
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose) {
@@ -260,41 +252,22 @@ void TfrmMain::FormPaint(TObject*) {
     spMonitorChange(nullptr);
 }
 
-namespace {
-// The number band's two colour states: black digits on white while flashing, white on black at rest.
-void SetNumberFlash(TPanel* number, bool flash) {
-    number->SetColor(flash ? clWhite : clBlack);
-    number->Font().SetColor(flash ? clBlack : clWhite);
-}
-
-void RepaintWholeWindow(TWinControl* form) {
-    RedrawWindow(form->Handle(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-} // namespace
-
 void TfrmMain::RxSpinEdit1Change(TObject*) {
     if (!frmBigshow) return;
-    TPanel* number = frmBigshow->pnSiffra;
-    SetNumberFlash(number, true);
-    number->SetCaption(NumberCaption(RxSpinEdit1->Value()));
-    number->Repaint();
+    frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
     Sleep(kFlashMs);
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
-    SetNumberFlash(number, false);
+    frmBigshow->SetNumberResting();
     SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text()));
 }
 
 void TfrmMain::FlashaClick(TObject*) {
     if (!frmBigshow) return;
-    TPanel* number = frmBigshow->pnSiffra;
     for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
-        SetNumberFlash(number, true);
-        RepaintWholeWindow(frmBigshow);
+        frmBigshow->PaintBlinkFrame(true);
         Sleep(kBlinkHalfMs);
-        SetNumberFlash(number, false);
-        RepaintWholeWindow(frmBigshow);
+        frmBigshow->PaintBlinkFrame(false);
         Sleep(kBlinkHalfMs);
     }
 }
@@ -310,7 +283,8 @@ void TfrmMain::MinskaClick(TObject*) {
 // The field's own change notice runs the flash once; the field is shown at once and the flash runs again.
 void TfrmMain::StepNumber(int delta) {
     RxSpinEdit1->SetValue(RxSpinEdit1->Value() + delta);
-    RepaintWholeWindow(RxSpinEdit1);
+    RedrawWindow(RxSpinEdit1->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RxSpinEdit1Change(nullptr);
 }
 
