@@ -81,6 +81,10 @@ class TfrmMain : public TForm {
   private:
     std::vector<MonitorEntry> MonitorEntries() const;
     void StepNumber(int delta);
+    void MakeControls();
+    void MakeComponents();
+    void MakeTrayMenu();
+    void BindEvents();
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     int Scaled(int pixels) const;
