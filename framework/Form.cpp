@@ -1,6 +1,6 @@
 // Form behaviour on top of the window base: events, showing, closing and end-of-session answers.
 #include "Form.h"
-#include "Application.h"
+#include "Guard.h"
 #include "Menu.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -17,13 +17,9 @@ void TForm::AfterConstruction() {
         c->SetLoading(true);
     LoadedAll(this);
     TComponent::Loaded();
-    try {
+    GuardedCall([this] {
         if (OnCreate) OnCreate(this);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-    } catch (...) {
-        TApplication::ShowException(Exception("Unknown error"));
-    }
+    });
 }
 
 void TForm::BeforeDestruction() {
@@ -38,11 +34,9 @@ void TForm::RunDestroyHandler() {
     if (FDestroyHandlerRan) return;
     FDestroyHandlerRan = true;
     // A failing destruction handler is reported, and the form still goes.
-    try {
+    GuardedCall([this] {
         if (OnDestroy) OnDestroy(this);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-    }
+    });
 }
 
 void TForm::CreateParams(TCreateParams& params) {
