@@ -3,6 +3,7 @@
 #include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
+#include "framework/Handle.h"
 #include "tests/support/PanelFixture.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -54,28 +55,25 @@ std::vector<HWND> ShownTrayIcons() {
 }
 
 // Memory in another process, for a control there to write into.
-class RemoteBuffer {
+class RemoteBuffer : NonCopyable {
   public:
     RemoteBuffer(DWORD pid, size_t size)
         : FProcess(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid)),
-          FAddress(FProcess ? VirtualAllocEx(FProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr) {
-    }
+          FAddress(FProcess ? VirtualAllocEx(FProcess.Get(), nullptr, size, MEM_COMMIT, PAGE_READWRITE)
+                            : nullptr) {}
     ~RemoteBuffer() {
-        if (FAddress) VirtualFreeEx(FProcess, FAddress, 0, MEM_RELEASE);
-        if (FProcess) CloseHandle(FProcess);
+        if (FAddress) VirtualFreeEx(FProcess.Get(), FAddress, 0, MEM_RELEASE);
     }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
     char* Address() const { return static_cast<char*>(FAddress); }
     bool Write(size_t offset, const void* data, size_t size) const {
-        return WriteProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+        return WriteProcessMemory(FProcess.Get(), Address() + offset, data, size, nullptr) != 0;
     }
     bool Read(size_t offset, void* data, size_t size) const {
-        return ReadProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+        return ReadProcessMemory(FProcess.Get(), Address() + offset, data, size, nullptr) != 0;
     }
 
   private:
-    HANDLE FProcess;
+    ScopedHandle FProcess; // declared first: the memory is freed while the process handle is still open
     void* FAddress;
 };
 

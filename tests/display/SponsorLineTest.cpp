@@ -1,8 +1,9 @@
 // The display's sponsor line on the desktop: its area and centring, its own pace while the user-interface
 // thread is blocked, recalculation on size and text changes, and many starts and stops in one process.
-#include "app/Maker.h"
+#include "display/Maker.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
+#include "framework/Handle.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -16,17 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr uint32_t kSponsorBackground = 0x373737; // RGB 55, 55, 55
-
-// A memory DC for reading pixels back.
-class MemoryDC : NonCopyable {
-  public:
-    explicit MemoryDC(HDC reference) : FDC(CreateCompatibleDC(reference)) {}
-    ~MemoryDC() { DeleteDC(FDC); }
-    HDC Get() const { return FDC; }
-
-  private:
-    HDC FDC;
-};
 
 // The band's client pixels as 0x00RRGGBB, read through its window DC (from any thread).
 struct Shot {
@@ -51,7 +41,7 @@ Shot Grab(HWND wnd) {
     ScopedWindowDC dc(wnd);
     void* bits = nullptr;
     ScopedBitmap dib(CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    MemoryDC memory(dc.Get());
+    ScopedMemoryDC memory(dc.Get());
     {
         ScopedSelect select(memory.Get(), dib.Get());
         BitBlt(memory.Get(), 0, 0, shot.width, shot.height, dc.Get(), 0, 0, SRCCOPY);
@@ -218,19 +208,6 @@ TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     EXPECT_EQ(frmBigshow, nullptr);
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText();
 }
-
-// Owns a kernel handle.
-class ScopedHandle : NonCopyable {
-  public:
-    explicit ScopedHandle(HANDLE h) : FHandle(h) {}
-    ~ScopedHandle() {
-        if (FHandle != INVALID_HANDLE_VALUE) CloseHandle(FHandle);
-    }
-    HANDLE Get() const { return FHandle; }
-
-  private:
-    HANDLE FHandle;
-};
 
 int ThreadCount() {
     ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
