@@ -102,6 +102,7 @@ const BindingRow kBindings[] = {
     {[](TfrmMain& f) -> TNotifyEvent& { return f.Flasha->OnClick; }, &TfrmMain::FlashaClick},
     {[](TfrmMain& f) -> TNotifyEvent& { return f.Avsluta1->OnClick; }, &TfrmMain::Avsluta1Click},
     {[](TfrmMain& f) -> TNotifyEvent& { return f.Vebtorp1->OnClick; }, &TfrmMain::Vebtorp1Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.ZoHK->OnRetried; }, &TfrmMain::ShowRefusedKeys},
     {[](TfrmMain& f) -> TNotifyEvent& { return f.OnCreate; }, &TfrmMain::FormCreate},
     {[](TfrmMain& f) -> TNotifyEvent& { return f.OnDestroy; }, &TfrmMain::FormDestroy},
     {[](TfrmMain& f) -> TNotifyEvent& { return f.OnPaint; }, &TfrmMain::FormPaint},
@@ -232,6 +233,31 @@ void TfrmMain::SetUpHotKeys() {
         item->OnHotKey = Bind(row.Handler);
         item->SetEnabled(true);
     }
+    ShowRefusedKeys(nullptr);
+}
+
+namespace {
+// A key is refused when an item wants it and no item gets its presses, by registration or by the hook.
+RefusedKeys RefusedOf(const THotKeys* keys) {
+    auto refused = [keys](TVirtKey key) {
+        bool wanted = false;
+        for (int i = 0; i < keys->Count(); ++i) {
+            const THotKeyItem* item = keys->Items(i);
+            if (item->VirtKey() != key || item->Modifiers() != TModifiers{modWin}) continue;
+            if (item->Registered() || item->Fallback()) return false;
+            wanted = wanted || item->Enabled();
+        }
+        return wanted;
+    };
+    return {refused(vkHome), refused(vkEnd)};
+}
+} // namespace
+
+void TfrmMain::ShowRefusedKeys(TObject*) {
+    const RefusedKeys refused = RefusedOf(ZoHK->HotKeys());
+    Label1->SetCaption(TipsLabelText(kTipsLabel.Text, refused));
+    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                           RefusedKeysNote(kTipsLabel.Text, refused)));
 }
 
 void TfrmMain::CheckHotKeyDuplicates() {
@@ -289,7 +315,8 @@ void TfrmMain::RxSpinEdit1Change(TObject*) {
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     frmBigshow->SetNumberResting();
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text()));
+    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                           RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
 }
 
 void TfrmMain::FlashaClick(TObject*) {
