@@ -48,3 +48,15 @@ template <class F> void GuardedThreadCall(HWND reportTo, F&& body) noexcept {
             failure.release(); // the message owns it now
     }
 }
+
+// The guard for a callback inside a Windows call that the program makes (an enumeration): a failure is kept
+// and thrown again by the caller once that call has returned. False when the body failed.
+template <class F> bool CarriedCall(std::exception_ptr& failure, F&& body) noexcept {
+    try {
+        std::forward<F>(body)();
+        return true;
+    } catch (...) {
+        failure = std::current_exception();
+        return false;
+    }
+}

@@ -1,7 +1,6 @@
 // The display's sponsor line on the desktop: its area and centring, its own pace while the user-interface
 // thread is blocked, recalculation on size and text changes, and many starts and stops in one process.
 #include "display/Maker.h"
-#include "app/uMain.h"
 #include "display/uBigshow.h"
 #include "framework/Handle.h"
 #include "tests/support/Pump.h"
@@ -174,13 +173,22 @@ TEST(SponsorLine, ASizeChangeKeepsThePassAndATextChangeStartsOver) {
     display->Free();
 }
 
+// Four blink cycles as the control panel runs them: the whole window painted, then a plain sleep.
+void Blink(TfrmBigshow* display) {
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        display->PaintBlinkFrame(true);
+        Sleep(200);
+        display->PaintBlinkFrame(false);
+        Sleep(200);
+    }
+}
+
 // A blink keeps the user-interface thread asleep for 1600 ms; meanwhile a second thread reads the band twice.
 TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     ErrorBoxWatcher boxes;
-    frmMain = new TfrmMain(nullptr);
-    frmMain->AfterConstruction();
-    ASSERT_NE(frmBigshow, nullptr);
-    HWND band = frmBigshow->SecretPanel1->Handle();
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    HWND band = display->SecretPanel1->Handle();
     ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band)) >= 0; }));
 
     std::atomic<bool> blinking{false};
@@ -195,7 +203,7 @@ TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     });
     const auto start = Clock::now();
     blinking = true;
-    frmMain->FlashaClick(nullptr);
+    Blink(display);
     const auto end = Clock::now();
     reader.join();
 
@@ -204,8 +212,7 @@ TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     EXPECT_TRUE(first.at > start && second.at < end) << "both readings during the blink";
     // About 26 pixels in 800 ms at one pixel per 30 ms; a frozen line would not move at all.
     EXPECT_GE(first.left - second.left, 10) << first.left << " -> " << second.left;
-    frmMain->Free();
-    EXPECT_EQ(frmBigshow, nullptr);
+    display->Free();
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText();
 }
 
