@@ -31,7 +31,7 @@ args = SimpleNamespace(exe=os.path.join(build, "kvintra.exe"), probe=os.path.joi
 os.makedirs(args.out, exist_ok=True)
 WM_CLOSE = 0x0010
 FIELDS = ("GDI objects", "USER objects", "handles", "threads", "private KiB", "peak private KiB",
-          "working set KiB", "peak working set KiB", "Linux private KiB", "Linux peak KiB")
+          "working set KiB", "peak working set KiB", "peak resident KiB")
 
 
 def text_lines(shot, menu):
@@ -204,7 +204,11 @@ class Soak:
         self.settle()
         values = [int(v) for v in self.app.probe.run("resources", self.app.panel().hwnd).split()]
         values = values[:4] + [v // 1024 for v in values[4:]]
-        return values + list(linux_memory(self.app.proc.pid))
+        private, peak = linux_memory(self.app.proc.pid)
+        # Wine answers 0 for the private bytes; Linux knows the process's own resident memory.
+        if values[4] == 0:
+            values[4] = private
+        return values + [peak]
 
 
 def report(soak, samples, rounds, elapsed):
@@ -232,6 +236,9 @@ try:
     while time.time() - began < minutes * 60:
         soak.round(rounds)
         rounds += 1
+        now = soak.sample()
+        print("Round %d, %.1f min: " % (rounds, (time.time() - began) / 60) +
+              ", ".join("%s %d" % kv for kv in list(zip(FIELDS, now))[:5]), flush=True)
         if len(samples) == 1 and time.time() - began >= 60:
             samples.append(soak.sample())
     if len(samples) == 1:
