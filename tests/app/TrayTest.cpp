@@ -17,18 +17,21 @@ bool IsOfClass(HWND wnd, const char* cls) {
     return lstrcmpiA(name, cls) == 0;
 }
 
+struct ClassSearch {
+    const char* cls;
+    std::vector<HWND> found;
+};
+
+// Windows calls it: the 32-bit build needs its calling convention, which a plain lambda does not have.
+BOOL CALLBACK CollectOfClass(HWND wnd, LPARAM data) {
+    auto* s = reinterpret_cast<ClassSearch*>(data);
+    if (IsOfClass(wnd, s->cls)) s->found.push_back(wnd);
+    return TRUE;
+}
+
 std::vector<HWND> TopLevelWindowsOfClass(const char* cls) {
-    struct Search {
-        const char* cls;
-        std::vector<HWND> found;
-    } search{cls, {}};
-    EnumWindows(
-        [](HWND wnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (IsOfClass(wnd, s->cls)) s->found.push_back(wnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ClassSearch search{cls, {}};
+    EnumWindows(CollectOfClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

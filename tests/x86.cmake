@@ -1,0 +1,28 @@
+# The Windows release is the 32-bit build: its test programs and its kvintra.exe run here too, under 32-bit
+# Wine through qemu-user (scripts/wine32.sh sets that up), since some faults exist only there: calling
+# conventions where Windows calls in, exception unwinding, pointer sizes in window data.
+# Registered in the 64-bit build's suite, which has the desktop and the wine server.
+if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
+  return()
+endif()
+set(KVINTRA_WINE32 /usr/lib/wine/wine CACHE FILEPATH "The 32-bit Wine loader; its wine server is the 64-bit one")
+set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
+
+# One entry per program, not per case: every 32-bit start costs seconds under qemu.
+get_property(programs GLOBAL PROPERTY KVINTRA_GTEST_PROGRAMS)
+foreach(program IN LISTS programs)
+  add_test(NAME x86_${program} COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1)
+  set_tests_properties(x86_${program} PROPERTIES TIMEOUT 900)
+endforeach()
+
+# The black-box tests drive the 32-bit kvintra.exe; the reading probe and the key holder stay 64-bit, as a
+# program of any width may read kvintra's windows. The runner picks each program's loader from its header.
+set(x86_blackbox --exe ${KVINTRA_X86_BUILD}/kvintra.exe --probe $<TARGET_FILE:kvprobe> --out ${KVINTRA_X86_OUT})
+add_test(NAME x86_blackbox_spine COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/spine_test.py ${x86_blackbox})
+add_test(NAME x86_blackbox_hotkeys
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/hotkeys_test.py ${x86_blackbox}
+                 --holder $<TARGET_FILE:hotkeyholder>)
+# Also the exception path: the write error raised inside a window procedure at "Avsluta" reaches the error box.
+add_test(NAME x86_blackbox_settings_file
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py ${x86_blackbox})
+set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file PROPERTIES TIMEOUT 600)
