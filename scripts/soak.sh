@@ -6,14 +6,14 @@ cd "$(dirname "$0")/.."
 minutes=${1:-10}
 source scripts/desktop.sh
 kv_ensure_packages
-cmake --preset windows-x64 >/dev/null
-cmake --build --preset windows-x64 --target kvintra kvprobe -j "$(nproc)" >/dev/null
-trap kv_stop_all EXIT
-# Where 32-bit Wine runs through qemu, its first boot of a prefix is slow without this (harmless elsewhere).
-export QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0x82000000}
+kv_build windows-x64 kvintra kvprobe
+trap 'kv_stop_all; kv_put_back_settings' EXIT
+kv_set_aside_settings
+kv_say "Starting a virtual two-monitor desktop (a second)"
 kv_start_desktop
-kv_start_wine "$PWD/build/windows-x64/wineprefix-soak"
+kv_start_wine
 export DISPLAY=$KV_DISPLAY
+kv_say "Soaking for $minutes minutes: a line per round, then the figures"
 python3 - "$minutes" "$PWD" <<'PYTHON'
 import os
 import subprocess
@@ -180,7 +180,7 @@ class Soak:
         self.count("tray menu raises")
 
     def second_start(self):
-        proc = subprocess.Popen([kvtest.WINE, args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        proc = subprocess.Popen([kvtest.loader(args.exe), args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         proc.wait(timeout=30)
         kvtest.wait_for(self.panel_shown, what="the panel shown by a second start")
