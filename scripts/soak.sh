@@ -63,8 +63,12 @@ class Soak:
         self.expected = 0
         self.changes = 0
         self.counts = {}
+        # Found once by its caption: while the program pauses for a flash it cannot tell its caption.
+        self.panel = app.panel().hwnd
         edits = {w.text: w.hwnd for w in app.edits() if w.visible}
         self.hall, self.number, self.label = edits["Vallbrinke Rackethall"], edits["0"], edits["Aktuellt kvintra"]
+        self.blink_button = app.button("Blinka kvintra").hwnd
+        self.switch_button = app.button("Byt skärm").hwnd
 
     def count(self, what):
         self.counts[what] = self.counts.get(what, 0) + 1
@@ -78,12 +82,16 @@ class Soak:
         kvtest.wait_for(lambda: self.shown() == str(self.expected), timeout=60,
                         what="%d on the display" % self.expected)
 
+    def panel_window(self):
+        return kvtest.wait_for(lambda: [w for w in self.app.probe.windows() if w.hwnd == self.panel],
+                               what="the control panel")[0]
+
     def panel_shown(self):
-        panel = self.app.panel()
-        return panel is not None and panel.visible
+        return self.panel_window().visible
 
     def field(self, hwnd):
-        return [w for w in self.app.panel_children() if w.hwnd == hwnd][0]
+        return kvtest.wait_for(lambda: [w for w in self.app.probe.children(self.panel) if w.hwnd == hwnd],
+                               what="a field of the control panel")[0]
 
     def click_field(self, hwnd):
         w = self.field(hwnd)
@@ -144,7 +152,7 @@ class Soak:
 
     def blink(self):
         self.show_panel()
-        self.app.probe.click(self.app.button("Blinka kvintra").hwnd)
+        self.app.probe.click(self.blink_button)
         time.sleep(1.8)
         self.settle()
         self.count("blinks")
@@ -153,7 +161,7 @@ class Soak:
         self.show_panel()
         for _ in range(2):
             before = (self.app.display().left, self.app.display().top)
-            self.app.probe.click(self.app.button("Byt skärm").hwnd)
+            self.app.probe.click(self.switch_button)
             kvtest.wait_for(lambda: self.app.display() and (self.app.display().left,
                                                            self.app.display().top) != before,
                             what="the display on the other monitor")
@@ -161,7 +169,7 @@ class Soak:
 
     def hide_and_show(self):
         self.show_panel()
-        self.app.probe.run("post", self.app.panel().hwnd, WM_CLOSE, 0, 0)
+        self.app.probe.run("post", self.panel, WM_CLOSE, 0, 0)
         kvtest.wait_for(lambda: not self.panel_shown(), what="the panel hidden")
         self.show_panel()
         self.count("panel hidden and shown")
@@ -202,7 +210,7 @@ class Soak:
 
     def sample(self):
         self.settle()
-        values = [int(v) for v in self.app.probe.run("resources", self.app.panel().hwnd).split()]
+        values = [int(v) for v in self.app.probe.run("resources", self.panel).split()]
         values = values[:4] + [v // 1024 for v in values[4:]]
         private, peak = linux_memory(self.app.proc.pid)
         # Wine answers 0 for the private bytes; Linux knows the process's own resident memory.
