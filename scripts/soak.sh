@@ -6,14 +6,14 @@ cd "$(dirname "$0")/.."
 minutes=${1:-10}
 source scripts/desktop.sh
 kv_ensure_packages
-cmake --preset windows-x64 >/dev/null
-cmake --build --preset windows-x64 --target kvintra kvprobe -j "$(nproc)" >/dev/null
-trap kv_stop_all EXIT
-# Where 32-bit Wine runs through qemu, its first boot of a prefix is slow without this (harmless elsewhere).
-export QEMU_RESERVED_VA=${QEMU_RESERVED_VA:-0x82000000}
+kv_build windows-x64 kvintra kvprobe
+trap 'kv_stop_all; kv_put_back_settings' EXIT
+kv_set_aside_settings
+kv_say "Starting a virtual two-monitor desktop (a second)"
 kv_start_desktop
-kv_start_wine "$PWD/build/windows-x64/wineprefix-soak"
+kv_start_wine
 export DISPLAY=$KV_DISPLAY
+kv_say "Soaking for $minutes minutes: a line per round, then the figures"
 python3 - "$minutes" "$PWD" <<'PYTHON'
 import os
 import subprocess
@@ -31,7 +31,7 @@ args = SimpleNamespace(exe=os.path.join(build, "kvintra.exe"), probe=os.path.joi
 os.makedirs(args.out, exist_ok=True)
 WM_CLOSE = 0x0010
 FIELDS = ("GDI objects", "USER objects", "handles", "threads", "private KiB", "peak private KiB",
-          "working set KiB", "peak working set KiB", "Linux private KiB", "Linux peak KiB")
+          "working set KiB", "peak working set KiB", "peak resident KiB")
 
 
 def text_lines(shot, menu):
@@ -63,8 +63,12 @@ class Soak:
         self.expected = 0
         self.changes = 0
         self.counts = {}
+        # Found once by its caption: while the program pauses for a flash it cannot tell its caption.
+        self.panel = app.panel().hwnd
         edits = {w.text: w.hwnd for w in app.edits() if w.visible}
         self.hall, self.number, self.label = edits["Vallbrinke Rackethall"], edits["0"], edits["Aktuellt kvintra"]
+        self.blink_button = app.button("Blinka kvintra").hwnd
+        self.switch_button = app.button("Byt skärm").hwnd
 
     def count(self, what):
         self.counts[what] = self.counts.get(what, 0) + 1
@@ -78,12 +82,16 @@ class Soak:
         kvtest.wait_for(lambda: self.shown() == str(self.expected), timeout=60,
                         what="%d on the display" % self.expected)
 
+    def panel_window(self):
+        return kvtest.wait_for(lambda: [w for w in self.app.probe.windows() if w.hwnd == self.panel],
+                               what="the control panel")[0]
+
     def panel_shown(self):
-        panel = self.app.panel()
-        return panel is not None and panel.visible
+        return self.panel_window().visible
 
     def field(self, hwnd):
-        return [w for w in self.app.panel_children() if w.hwnd == hwnd][0]
+        return kvtest.wait_for(lambda: [w for w in self.app.probe.children(self.panel) if w.hwnd == hwnd],
+                               what="a field of the control panel")[0]
 
     def click_field(self, hwnd):
         w = self.field(hwnd)
@@ -144,7 +152,7 @@ class Soak:
 
     def blink(self):
         self.show_panel()
-        self.app.probe.click(self.app.button("Blinka kvintra").hwnd)
+        self.app.probe.click(self.blink_button)
         time.sleep(1.8)
         self.settle()
         self.count("blinks")
@@ -153,7 +161,7 @@ class Soak:
         self.show_panel()
         for _ in range(2):
             before = (self.app.display().left, self.app.display().top)
-            self.app.probe.click(self.app.button("Byt skärm").hwnd)
+            self.app.probe.click(self.switch_button)
             kvtest.wait_for(lambda: self.app.display() and (self.app.display().left,
                                                            self.app.display().top) != before,
                             what="the display on the other monitor")
@@ -161,7 +169,7 @@ class Soak:
 
     def hide_and_show(self):
         self.show_panel()
-        self.app.probe.run("post", self.app.panel().hwnd, WM_CLOSE, 0, 0)
+        self.app.probe.run("post", self.panel, WM_CLOSE, 0, 0)
         kvtest.wait_for(lambda: not self.panel_shown(), what="the panel hidden")
         self.show_panel()
         self.count("panel hidden and shown")
@@ -180,7 +188,7 @@ class Soak:
         self.count("tray menu raises")
 
     def second_start(self):
-        proc = subprocess.Popen([kvtest.WINE, args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        proc = subprocess.Popen([kvtest.loader(args.exe), args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         proc.wait(timeout=30)
         kvtest.wait_for(self.panel_shown, what="the panel shown by a second start")
@@ -202,9 +210,13 @@ class Soak:
 
     def sample(self):
         self.settle()
-        values = [int(v) for v in self.app.probe.run("resources", self.app.panel().hwnd).split()]
+        values = [int(v) for v in self.app.probe.run("resources", self.panel).split()]
         values = values[:4] + [v // 1024 for v in values[4:]]
-        return values + list(linux_memory(self.app.proc.pid))
+        private, peak = linux_memory(self.app.proc.pid)
+        # Wine answers 0 for the private bytes; Linux knows the process's own resident memory.
+        if values[4] == 0:
+            values[4] = private
+        return values + [peak]
 
 
 def report(soak, samples, rounds, elapsed):
@@ -232,6 +244,9 @@ try:
     while time.time() - began < minutes * 60:
         soak.round(rounds)
         rounds += 1
+        now = soak.sample()
+        print("Round %d, %.1f min: " % (rounds, (time.time() - began) / 60) +
+              ", ".join("%s %d" % kv for kv in list(zip(FIELDS, now))[:5]), flush=True)
         if len(samples) == 1 and time.time() - began >= 60:
             samples.append(soak.sample())
     if len(samples) == 1:

@@ -37,11 +37,13 @@ def settings_file():
 
 
 def second_start(app):
-    """Starts another copy; it must end by itself within seconds, with exit code 0."""
-    proc = subprocess.Popen([kvtest.WINE, app.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    """Starts another copy; it must end by itself within seconds (beyond Wine's own start under qemu, which takes
+    a minute or more on a busy machine), with exit code 0."""
+    wine = kvtest.loader(app.args.exe)
+    proc = subprocess.Popen([wine, app.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
-        code = proc.wait(timeout=15)
+        code = proc.wait(timeout=15 if wine == kvtest.WINE else 300)
     except subprocess.TimeoutExpired:
         proc.kill()
         raise AssertionError("the second start did not end")
