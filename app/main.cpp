@@ -1,11 +1,19 @@
-// Program entry: the application object, the control panel as main form, the message loop, the end.
+// Program entry: one copy per session, the application object, the control panel as main form, the loop, the
+// end.
+#include "app/OneProgram.h"
 #include "app/uMain.h"
 #include "framework/Application.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Before anything else is made or read: a second start must leave no display, icon, hot key or settings.
+    TOneProgram oneProgram;
+    if (!oneProgram.ClaimOrHandOver()) return 0;
     TApplication application;
     application.CreateForm(frmMain);
+    // A second start asks for what the tray's "Visa kontrollpanel" does, queued behind whatever runs.
+    oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); });
     application.Run();
+    oneProgram.StopListening();
     application.DestroyMainForm();
     return 0;
 }

@@ -145,6 +145,7 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     Flasha->OnClick = Bind(&TfrmMain::FlashaClick);
     Avsluta1->OnClick = Bind(&TfrmMain::Avsluta1Click);
     Vebtorp1->OnClick = Bind(&TfrmMain::Vebtorp1Click);
+    ZoHK->OnRetried = Bind(&TfrmMain::ShowRefusedKeys);
     OnCreate = Bind(&TfrmMain::FormCreate);
     OnDestroy = Bind(&TfrmMain::FormDestroy);
     OnPaint = Bind(&TfrmMain::FormPaint);
@@ -201,6 +202,31 @@ void TfrmMain::SetUpHotKeys() {
         item->OnHotKey = Bind(row.Handler);
         item->SetEnabled(true);
     }
+    ShowRefusedKeys(nullptr);
+}
+
+namespace {
+// A key is refused when an item wants it and no item gets its presses, by registration or by the hook.
+RefusedKeys RefusedOf(const THotKeys* keys) {
+    auto refused = [keys](TVirtKey key) {
+        bool wanted = false;
+        for (int i = 0; i < keys->Count(); ++i) {
+            const THotKeyItem* item = keys->Items(i);
+            if (item->VirtKey() != key || item->Modifiers() != TModifiers{modWin}) continue;
+            if (item->Registered() || item->Fallback()) return false;
+            wanted = wanted || item->Enabled();
+        }
+        return wanted;
+    };
+    return {refused(vkHome), refused(vkEnd)};
+}
+} // namespace
+
+void TfrmMain::ShowRefusedKeys(TObject*) {
+    const RefusedKeys refused = RefusedOf(ZoHK->HotKeys());
+    Label1->SetCaption(TipsLabelText(kTipsLabel.Text, refused));
+    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                           RefusedKeysNote(kTipsLabel.Text, refused)));
 }
 
 void TfrmMain::CheckHotKeyDuplicates() {
@@ -283,7 +309,8 @@ void TfrmMain::RxSpinEdit1Change(TObject*) {
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     SetNumberFlash(number, false);
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text()));
+    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                           RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
 }
 
 void TfrmMain::FlashaClick(TObject*) {

@@ -85,6 +85,8 @@ class TfrmMain : public TForm {
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     int Scaled(int pixels) const;
     void SetTrayTip(const std::string& tip);
+    // The tips label and the tray tip name a hot key that this program cannot have.
+    void ShowRefusedKeys(TObject* Sender);
 
     // Start-up steps that other subsystems fill in.
     void RestoreStoredSettings();

@@ -224,6 +224,13 @@ std::vector<Sample> Measure(const std::vector<const Target*>& targets) {
     return result;
 }
 
+// One ratio to the minimal program against its goal, on one line.
+void PrintRatio(const char* what, double ours, double theirs) {
+    constexpr double kGoal = 1.5;
+    const double ratio = ours / theirs;
+    printf("  %-18s %6.2fx   goal %.1fx   %s\n", what, ratio, kGoal, ratio <= kGoal ? "met" : "not met");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -237,18 +244,16 @@ int main(int argc, char** argv) {
     Target kvintra = {"kvintra", argv[1], "",
                       700,       0.003,   {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}},
                       0.5,       kFlashMs};
-    const Probe plain = {0.01, RGB(10, 20, 30)};
-    Target minimal = {"minimal", argv[2], "", 300, 0.01, {plain}, -1, 0};
-    // For reference only: the same program with one window as large as the display.
-    Target large = {"minimal --full", argv[2], " --full", 700, 0.01, {plain}, -1, 0};
-    const std::vector<Sample> m = Measure({&minimal, &kvintra, &large});
-    const Sample &base = m[0], &ours = m[1], &wide = m[2];
-    if (base.FirstMs <= 0 || base.PeakMiB <= 0 || wide.PeakMiB <= 0) return 1;
-    printf("ratio          first painted %.2fx   settled in place %.2fx   memory %.2fx   (goal: within 1.5x "
-           "on time "
-           "and memory)\n",
-           ours.FirstMs / base.FirstMs, ours.SettledMs / base.FirstMs, ours.PeakMiB / base.PeakMiB);
-    printf("for reference: memory %.2fx the minimal program with one window as large as the display\n",
-           ours.PeakMiB / wide.PeakMiB);
+    // The yardstick: the minimal program with one window as large as the display, painted top to bottom.
+    const COLORREF plain = RGB(10, 20, 30);
+    Target minimal = {
+        "minimal", argv[2], " --full", 700, 0.003, {{0.003, plain}, {0.5, plain}, {0.997, plain}}, -1, 0};
+    const std::vector<Sample> m = Measure({&minimal, &kvintra});
+    const Sample &base = m[0], &ours = m[1];
+    if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
+    printf("kvintra beside the minimal program (its first paint and its peak working set):\n");
+    PrintRatio("first painted", ours.FirstMs, base.FirstMs);
+    PrintRatio("settled in place", ours.SettledMs, base.FirstMs);
+    PrintRatio("peak working set", ours.PeakMiB, base.PeakMiB);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Hot-key items and their registration, and the component that routes the form's hot-key messages to them.
 #include "ZoHotKey.h"
-#include "framework/Application.h"
+#include "ZoHotKeyFallback.h"
 #include "framework/Form.h"
+#include "framework/Guard.h"
 
 namespace {
 // Where the hooked window keeps its component, so that one plain procedure serves every hooked form.
@@ -83,9 +84,37 @@ void THotKeyItem::RegisterKey() {
     HWND wnd = Window();
     if (!wnd) return;
     FRegistered = RegisterHotKey(wnd, ID(), ModifiersToFlags(FModifiers), VirtKeyCodes[FVirtKey]) != 0;
+    // Windows holds some combinations for itself (Explorer takes Windows key + Home): a keyboard hook then
+    // delivers the presses instead. A combination this component holds already stays with its first item.
+    if (FRegistered || HeldByThisComponent())
+        DropFallback();
+    else
+        TakeFallback();
+}
+
+bool THotKeyItem::HeldByThisComponent() const {
+    auto* keys = static_cast<THotKeys*>(Collection());
+    for (int i = 0; i < keys->Count(); ++i) {
+        THotKeyItem* other = keys->Items(i);
+        if (other != this && other->FRegistered && other->FVirtKey == FVirtKey &&
+            other->FModifiers == FModifiers)
+            return true;
+    }
+    return false;
+}
+
+void THotKeyItem::TakeFallback() {
+    FFallback = Component()->AddFallback(ID(), VirtKeyCodes[FVirtKey], FModifiers);
+}
+
+void THotKeyItem::DropFallback() {
+    if (!FFallback) return;
+    FFallback = false;
+    Component()->RemoveFallback(ID());
 }
 
 void THotKeyItem::UnregisterKey() {
+    DropFallback();
     if (!FRegistered) return;
     // Windows gives up a window's hot keys together with the window.
     HWND wnd = Window();
@@ -141,7 +170,8 @@ TComponent* TZoHotKeys::CheckedOwner(TComponent* AOwner) {
 }
 
 TZoHotKeys::TZoHotKeys(TComponent* AOwner)
-    : TComponent(CheckedOwner(AOwner)), FHotKeys(std::make_unique<THotKeys>(this)) {
+    : TComponent(CheckedOwner(AOwner)), FTaskbarCreated(RegisterWindowMessageA("TaskbarCreated")),
+      FHotKeys(std::make_unique<THotKeys>(this)) {
     HookOwner();
 }
 
@@ -177,13 +207,7 @@ void TZoHotKeys::UnhookOwner() {
 LRESULT CALLBACK TZoHotKeys::HookProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto* self = static_cast<TZoHotKeys*>(GetPropA(wnd, kHookProp));
     if (!self) return DefWindowProcA(wnd, msg, wParam, lParam);
-    // No exception may cross a Windows frame: a failing hot-key handler goes to the error box here.
-    try {
-        return self->HotKeyWndProc(wnd, msg, wParam, lParam);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-        return 0;
-    }
+    return GuardedCall(LRESULT(0), [&] { return self->HotKeyWndProc(wnd, msg, wParam, lParam); });
 }
 
 LRESULT TZoHotKeys::HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -193,6 +217,8 @@ LRESULT TZoHotKeys::HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lPar
         HotKeyPressed(LOWORD(wParam));
     else if (msg == WM_DESTROY)
         WindowDestroyed();
+    else if (msg == FTaskbarCreated && FTaskbarCreated != 0)
+        RetryRefused();
     else if (msg == WM_NCDESTROY) {
         // The window's last message: its handle must not be used once it has gone.
         RemovePropA(wnd, kHookProp);
@@ -213,10 +239,35 @@ void TZoHotKeys::HotKeyPressed(int id) {
 }
 
 void TZoHotKeys::WindowDestroyed() {
+    // An item served by the hook counts as registered: it ends disabled too, and the hook thread ends
+    // before the window it posts to.
     for (int i = 0; i < FHotKeys->Count(); ++i) {
         THotKeyItem* item = FHotKeys->Items(i);
-        if (item->Registered()) item->SetEnabled(false);
+        if (item->Registered() || item->Fallback()) item->SetEnabled(false);
     }
+    FKeyboard.reset();
+}
+
+void TZoHotKeys::RetryRefused() {
+    if (IsDesigning()) return;
+    for (int i = 0; i < FHotKeys->Count(); ++i) {
+        THotKeyItem* item = FHotKeys->Items(i);
+        if (item->Enabled() && !item->Registered()) item->RegisterKey();
+    }
+    if (TNotifyEvent onRetried = OnRetried) onRetried(this);
+}
+
+bool TZoHotKeys::AddFallback(int id, UINT virtKey, TModifiers modifiers) {
+    if (!FKeyboard) FKeyboard = std::make_unique<TKeyboardFallback>(FHookedWnd);
+    return FKeyboard->Add({id, virtKey, modifiers});
+}
+
+void TZoHotKeys::RemoveFallback(int id) {
+    if (FKeyboard) FKeyboard->Remove(id);
+}
+
+bool TZoHotKeys::FallbackRunning() const {
+    return FKeyboard && FKeyboard->Running();
 }
 
 void TZoHotKeys::Loaded() {

@@ -173,6 +173,7 @@ std::string HotKeyDisplayName(TModifiers modifiers, TVirtKey key);
 
 class TZoHotKeys;
 class THotKeys;
+class TKeyboardFallback;
 
 class THotKeyItem : public TCollectionItem {
   public:
@@ -186,6 +187,8 @@ class THotKeyItem : public TCollectionItem {
     // Ignored while the item has no key; never touches the registration.
     void SetModifiers(TModifiers Value);
     bool Registered() const { return FRegistered; }
+    // True while a keyboard hook delivers the combination that Windows refused to register.
+    bool Fallback() const { return FFallback; }
     TVirtKey VirtKey() const { return FVirtKey; }
     void SetVirtKey(TVirtKey Value);
     TNotifyEvent OnHotKey;
@@ -202,10 +205,14 @@ class THotKeyItem : public TCollectionItem {
     TZoHotKeys* Component() const;
     bool InDesignMode() const;
     HWND Window() const;
+    bool HeldByThisComponent() const;
+    void TakeFallback();
+    void DropFallback();
 
     bool FEnabled = false;
     TModifiers FModifiers;
     bool FRegistered = false;
+    bool FFallback = false;
     TVirtKey FVirtKey = vkNone;
 };
 
@@ -246,6 +253,10 @@ class TZoHotKeys : public TComponent {
 
     // The window whose messages pass through this component; null when not hooked or once it is gone.
     HWND HookedWindow() const { return FHookedWnd; }
+    // True while the keyboard hook of refused combinations runs.
+    bool FallbackRunning() const;
+    // Called after a new taskbar has made the component try the refused combinations again.
+    TNotifyEvent OnRetried;
 
   private:
     static TComponent* CheckedOwner(TComponent* AOwner);
@@ -255,7 +266,16 @@ class TZoHotKeys : public TComponent {
     LRESULT HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
     void HotKeyPressed(int id);
     void WindowDestroyed();
+    void RetryRefused();
+    friend class THotKeyItem;
+    // False when no hook could be installed; the item's key then stays without effect.
+    bool AddFallback(int id, UINT virtKey, TModifiers modifiers);
+    void RemoveFallback(int id);
 
+    // Declared first: the items drop their fallbacks while the collection goes.
+    std::unique_ptr<TKeyboardFallback> FKeyboard;
+    // A new taskbar means a new Explorer, which may have given up combinations it held.
+    const UINT FTaskbarCreated;
     std::unique_ptr<THotKeys> FHotKeys;
     WNDPROC FSavedProc = nullptr;
     HWND FHookedWnd = nullptr;

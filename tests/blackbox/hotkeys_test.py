@@ -2,7 +2,6 @@
 import argparse
 import os
 import subprocess
-import time
 
 import kvtest
 
@@ -40,7 +39,7 @@ class Panel:
 
     def stays(self, value, what):
         # Every press costs a 400 ms flash; one that still came would show within this time.
-        time.sleep(1.5)
+        kvtest.holds_for(lambda: self.number() in (value, None), 1.5, what="%s: %d" % (what, value))
         readings = []
         kvtest.wait_for(lambda: readings.append(self.number()) or readings[-1] is not None, what="a reading")
         assert readings[-1] == value, "%s: %d, not %d" % (what, readings[-1], value)
@@ -130,7 +129,8 @@ def keys_while_another_program_has_the_focus(app, other, args):
     app.quit()
 
 
-def starts_while_windows_home_is_taken(app, other, args):
+def works_while_windows_home_is_taken(app, other, args):
+    # As Explorer holds it on Windows: the other program has the combination before kvintra starts.
     holder = Holder(holder_path(), args.out)
     try:
         app.start()
@@ -138,11 +138,12 @@ def starts_while_windows_home_is_taken(app, other, args):
         panel = Panel(app)
         panel.set(2)
         other.focus()
+        kvtest.xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
+        panel.expect(5, "three quick presses of Windows key + Home taken by another program")
+        panel.stays(5, "exactly three raises")
         kvtest.xdotool("key", "super+End")
-        panel.expect(1, "Windows key + End while Windows key + Home is taken")
-        kvtest.xdotool("key", "super+Home")
-        kvtest.wait_for(lambda: holder.presses() == 1, what="the other program's press")
-        panel.stays(1, "Windows key + Home belongs to the other program")
+        panel.expect(4, "Windows key + End while Windows key + Home is taken")
+        assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
         app.quit()
     finally:
         holder.close()
@@ -152,7 +153,7 @@ def test(app, args):
     other = Other(app)
     try:
         keys_while_another_program_has_the_focus(app, other, args)
-        starts_while_windows_home_is_taken(app, other, args)
+        works_while_windows_home_is_taken(app, other, args)
     except AssertionError:
         kvtest.screenshot(os.path.join(args.out, "hotkeys-failed.png"))
         raise

@@ -37,6 +37,15 @@ def wait_for(condition, timeout=15.0, step=0.1, what="condition"):
     raise AssertionError("timed out waiting for " + what)
 
 
+def holds_for(condition, seconds, step=0.1, what="condition"):
+    """Checks that a condition stays true for a while: for what must not happen, such as an error box."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if not condition():
+            raise AssertionError("no longer true: " + what)
+        time.sleep(step)
+
+
 class Window:
     def __init__(self, fields):
         self.hwnd = fields[0]
@@ -218,11 +227,12 @@ def free_display(n):
 
 
 class OwnDesktop:
-    """A virtual desktop with other monitors and a Wine prefix of its own, for the length of a with-block."""
+    """A virtual desktop with other monitors, for the length of a with-block. Its Wine server needs a prefix of
+    its own: the twin that the test command prepares beside the suite's prefix."""
 
-    def __init__(self, screens, prefix):
+    def __init__(self, screens):
         self.screens = screens
-        self.prefix = prefix
+        self.prefix = os.environ["WINEPREFIX"] + "-twin"
         self.procs = []
         self.saved = {}
 
@@ -231,6 +241,8 @@ class OwnDesktop:
                               stderr=subprocess.DEVNULL).returncode == 0
 
     def __enter__(self):
+        if not os.path.isfile(os.path.join(self.prefix, ".kvintra-prepared")):
+            raise AssertionError("no prepared Wine prefix at %s: run the tests through scripts/test.sh" % self.prefix)
         outer = free_display(60)
         self.procs.append(subprocess.Popen(["Xvfb", ":%d" % outer, "-screen", "0", "3200x1200x24", "-nolisten",
                                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -247,20 +259,16 @@ class OwnDesktop:
             self.saved[key] = os.environ.get(key)
         os.environ["DISPLAY"] = ":%d" % inner
         os.environ["WINEPREFIX"] = self.prefix
-        # A prefix made once serves every later desktop: only its first boot is slow.
-        first = not os.path.isdir(self.prefix)
-        os.makedirs(self.prefix, exist_ok=True)
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run(["/usr/lib/wine/wineserver64", "-p"], **quiet)
-        subprocess.run([WINE, "wineboot"] + (["-i"] if first else []), timeout=300, **quiet)
-        # No window manager here: Wine must not wait for one at every hide.
-        subprocess.run([WINE, "reg", "add", "HKCU\\Software\\Wine\\X11 Driver", "/v", "Managed", "/d", "N", "/f"],
-                       timeout=60, **quiet)
+        # The services start with the server, so that the program's first start is not slowed by them.
+        subprocess.run([WINE, "wineboot"], timeout=120, **quiet)
         return self
 
     def __exit__(self, *exc):
-        subprocess.run(["/usr/lib/wine/wineserver64", "-k"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
+        for flag in ("-k", "-w"):
+            subprocess.run(["/usr/lib/wine/wineserver64", flag], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
         for key, value in self.saved.items():
             if value is None:
                 os.environ.pop(key, None)

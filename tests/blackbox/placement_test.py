@@ -1,6 +1,4 @@
 """Monitor placement from outside: two, three and one monitor; "Byt skärm" by mouse, from the panel and the display."""
-import os
-import time
 
 import kvtest
 
@@ -42,27 +40,24 @@ def two_monitors(app):
 
 
 def three_monitors(app, args):
-    with kvtest.OwnDesktop(["1024x768", "1280x1024", "800x600"], os.path.join(args.out, "prefix-own-desktop")):
+    with kvtest.OwnDesktop(["1024x768", "1280x1024", "800x600"]):
         kvtest.write_settings("[Settings]\nspMonitor_Value=3\n")
         app.start(fresh_settings=False, display_at=(2305, 1))
         assert rect(app.display()) == (2305, 1, 798, 598), app.display()
         assert app.panel().left == 10
         assert label_text(app) == ["3 sk\xe4rmar"], label_text(app)
-        seen = []
-        for _ in range(3):
+        # Each press moves the display on to the next monitor, past the one of the panel.
+        for left in (1, 1025, 1):
             switch = app.button("Byt sk\xe4rm")
             kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
-            time.sleep(0.5)
-            seen.append(app.display().left)
-        assert seen == [1, 1025, 1], seen
+            kvtest.wait_for(lambda: app.display_at(left, 1), what="display at %d" % left)
         app.quit()
 
 
 def one_monitor(app, args):
-    with kvtest.OwnDesktop(["1024x768"], os.path.join(args.out, "prefix-own-desktop")):
+    with kvtest.OwnDesktop(["1024x768"]):
         app.start(display_at=(1, 1))
-        time.sleep(1)
-        assert app.error_boxes() == [], app.error_boxes()
+        kvtest.holds_for(lambda: app.error_boxes() == [], 1.0, what="no error box")
         assert rect(app.display()) == (1, 1, 1022, 766), app.display()
         assert label_text(app) == ["1 sk\xe4rmar"], label_text(app)
         # Usable in front of the display: higher in the window order, and it takes typing.
@@ -70,9 +65,8 @@ def one_monitor(app, args):
         assert order.index(app.panel().hwnd) < order.index(app.display().hwnd)
         switch = app.button("Byt sk\xe4rm")
         kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
-        time.sleep(0.5)
-        assert app.error_boxes() == []
-        assert rect(app.display()) == (1, 1, 1022, 766)
+        kvtest.holds_for(lambda: app.error_boxes() == [] and rect(app.display()) == (1, 1, 1022, 766), 1.0,
+                         what="no error box, the display in place")
         app.quit()
 
 

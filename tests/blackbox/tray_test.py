@@ -73,9 +73,15 @@ def menu_lines(shot, menu):
 
 def read_menu(app, args, name):
     menu = kvtest.wait_for(lambda: open_menu(app), what="the tray menu")
-    time.sleep(0.3)  # drawn
-    lines = menu_lines(kvtest.screenshot(os.path.join(args.out, name)), menu)
-    return menu, lines
+    # Drawn once two screenshots in a row show the same lines.
+    seen = []
+
+    def drawn():
+        seen.append(menu_lines(kvtest.screenshot(os.path.join(args.out, name)), menu))
+        return len(seen) > 1 and seen[-1] and seen[-1] == seen[-2]
+
+    kvtest.wait_for(drawn, what="the tray menu drawn")
+    return menu, seen[-1]
 
 
 def choose(menu, lines, index):

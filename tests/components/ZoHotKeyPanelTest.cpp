@@ -1,6 +1,7 @@
 // The control panel's two hot keys: set-up at start, what they do, the duplicate check and release at the
 // end.
 #include "HotKeyProbe.h"
+#include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
 #include "framework/Application.h"
@@ -149,9 +150,9 @@ TEST(PanelHotKeys, DuplicateCheckDeletesTheLowerPlacedOneAndReportsOnce) {
     }
 }
 
-TEST(PanelHotKeys, StartsNormallyWhileAnotherProgramHoldsWindowsHome) {
-    HotKeyProbe other;
-    ASSERT_TRUE(other.Take(kWin, vkHome));
+TEST(PanelHotKeys, WindowsHomeHeldByAnotherProgramStillRaisesTheNumberOnce) {
+    HotKeyHolderThread other(kWin, vkHome);
+    ASSERT_TRUE(other.Held());
     ErrorBoxWatcher boxes;
     CreatePanel();
     EXPECT_EQ(boxes.Count(), 0);
@@ -160,9 +161,48 @@ TEST(PanelHotKeys, StartsNormallyWhileAnotherProgramHoldsWindowsHome) {
     ASSERT_TRUE(home && end);
     EXPECT_TRUE(home->Enabled());
     EXPECT_FALSE(home->Registered());
+    EXPECT_TRUE(home->Fallback());
     EXPECT_TRUE(end->Registered());
     frmMain->RxSpinEdit1->SetValue(3);
-    Press(end->ID());
-    EXPECT_EQ(Number(), 2);
+    TypeCombination({VK_LWIN}, VK_HOME);
+    EXPECT_TRUE(PumpUntil([&] { return Number() == 4; }));
+    TypeCombination({VK_LWIN}, VK_END);
+    EXPECT_TRUE(PumpUntil([&] { return Number() == 3; }));
+    EXPECT_EQ(other.Presses(), 0);
+    // The key works, so the tips say nothing of it.
+    EXPECT_EQ(frmMain->Label1->Caption(), "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska");
     frmMain->Free();
+}
+
+TEST(PanelHotKeys, TipsNameOnlyTheKeysThatDoNotWork) {
+    const std::string designed = "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska";
+    struct Case {
+        const char* Name;
+        RefusedKeys Refused;
+        std::string Label, Note;
+    };
+    const Case cases[] = {
+        {"both work", {false, false}, designed, ""},
+        {"Home refused",
+         {true, false},
+         "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska",
+         "+Home = öka (upptagen)"},
+        {"End refused",
+         {false, true},
+         "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska (upptagen)",
+         "+End = minska (upptagen)"},
+        {"both refused",
+         {true, true},
+         "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska (upptagen)",
+         "+Home = öka (upptagen)\r\n+End = minska (upptagen)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TipsLabelText(designed, c.Refused), c.Label);
+        EXPECT_EQ(RefusedKeysNote(designed, c.Refused), c.Note);
+    }
+    // The note leads the tray tip, where a tip cut short still shows it.
+    EXPECT_EQ(TrayTipText("Hall", "12", "Bana 3", "+Home = öka (upptagen)"),
+              "+Home = öka (upptagen)\r\nHall\r\n( 12 )\r\nBana 3");
+    EXPECT_EQ(TrayTipText("Hall", "12", "Bana 3"), "Hall\r\n( 12 )\r\nBana 3");
 }

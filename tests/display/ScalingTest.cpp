@@ -3,6 +3,8 @@
 #include "framework/Screen.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -12,6 +14,11 @@ struct ScaleCase {
     int top, number, label, sponsor;         // band heights
     int topPt, numberPt, labelPt, sponsorPt; // font sizes in points
 };
+
+// Failure messages name the screen, not the case's bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.screenWidth << " x " << c.screenHeight << " screen";
+}
 
 class ScalingTest : public testing::TestWithParam<ScaleCase> {};
 
@@ -48,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{1400, 1050, 1400, 1050, 100, 784, 122, 44, 35, 490, 66, 16},
                     // 800 wide: nothing changes, whatever the height.
                     ScaleCase{800, 600, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9},
-                    ScaleCase{800, 1280, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9}));
+                    ScaleCase{800, 1280, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9}),
+    [](const testing::TestParamInfo<ScaleCase>& info) {
+        return "On" + std::to_string(info.param.screenWidth) + "x" + std::to_string(info.param.screenHeight);
+    });
 
 TEST(Scaling, FontHeightsFollowThePointSizes) {
     auto* display = new TfrmBigshow(nullptr);

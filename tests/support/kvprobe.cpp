@@ -2,7 +2,11 @@
 // tab-separated).
 #include <windows.h>
 #include <commctrl.h>
+// The memory counters from kernel32 itself, so that the probe needs no further library.
+#define PSAPI_VERSION 2
+#include <psapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +112,153 @@ int PrintIdealSize(HWND button) {
     return 0;
 }
 
+// Whether the window is minimised, and whether it is the foreground window.
+int PrintState(HWND wnd) {
+    if (!IsWindow(wnd)) return 1;
+    printf("%d\t%d\n", IsIconic(wnd) ? 1 : 0, GetForegroundWindow() == wnd ? 1 : 0);
+    return 0;
+}
+
+struct ProcessWindows {
+    DWORD Pid;
+    int Count;
+};
+
+BOOL CALLBACK CountWindowAndChildren(HWND wnd, LPARAM data) {
+    auto* p = reinterpret_cast<ProcessWindows*>(data);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    if (pid == p->Pid) ++p->Count;
+    return TRUE;
+}
+
+BOOL CALLBACK CountTopWindow(HWND wnd, LPARAM data) {
+    CountWindowAndChildren(wnd, data);
+    EnumChildWindows(wnd, CountWindowAndChildren, data);
+    return TRUE;
+}
+
+// Windows of the process, top-level and child, message-only ones included: USER objects where the system's
+// count answers 0.
+int WindowsOf(DWORD pid) {
+    ProcessWindows p = {pid, 0};
+    EnumWindows(CountTopWindow, reinterpret_cast<LPARAM>(&p));
+    for (HWND wnd = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); wnd;
+         wnd = FindWindowExA(HWND_MESSAGE, wnd, nullptr, nullptr))
+        CountTopWindow(wnd, reinterpret_cast<LPARAM>(&p));
+    return p.Count;
+}
+
+int ThreadsOf(DWORD pid) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    THREADENTRY32 entry = {sizeof(entry)};
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        if (entry.th32OwnerProcessID == pid) ++count;
+    CloseHandle(snapshot);
+    return count;
+}
+
+// An ntdll function found at run time: the probe links no more than the program does.
+template <class F> F NtFunction(const char* name) {
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), name)));
+}
+
+// Wine keeps a process's GDI objects in a handle table that its process block points to (as Windows once
+// did); a used entry has a type. Counted where GetGuiResources answers 0. 64-bit layout only.
+int GdiTableEntries(HANDLE process) {
+#ifdef _WIN64
+    struct Entry {
+        UINT64 Object;
+        ULONG Owner;
+        USHORT Unique;
+        UCHAR Type;
+        UCHAR Flags;
+        UINT64 UserPointer;
+    };
+    constexpr size_t kEntries = 0x10000, kTableOffset = 0xF8;
+    PROCESS_BASIC_INFORMATION info = {};
+    auto query = NtFunction<NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG)>(
+        "NtQueryInformationProcess");
+    if (!query || query(process, ProcessBasicInformation, &info, sizeof(info), nullptr) != 0) return -1;
+    void* table = nullptr;
+    if (!ReadProcessMemory(process, reinterpret_cast<char*>(info.PebBaseAddress) + kTableOffset, &table,
+                           sizeof(table), nullptr) ||
+        !table)
+        return -1;
+    std::string bytes(kEntries * sizeof(Entry), '\0');
+    SIZE_T read = 0;
+    ReadProcessMemory(process, table, bytes.data(), bytes.size(), &read);
+    int count = 0;
+    for (size_t i = 0; i + 1 <= read / sizeof(Entry); ++i)
+        if (reinterpret_cast<const Entry*>(bytes.data())[i].Type != 0) ++count;
+    return count;
+#else
+    (void)process;
+    return -1;
+#endif
+}
+
+// Handles of the process from the system's handle list, where GetProcessHandleCount answers 0.
+long HandlesInSystemList(DWORD pid) {
+    struct Entry {
+        ULONG OwnerPid;
+        BYTE ObjectType, Flags;
+        USHORT Handle;
+        PVOID Object;
+        ACCESS_MASK Access;
+    };
+    struct List {
+        ULONG Count;
+        Entry Entries[1];
+    };
+    std::string buffer(1 << 20, '\0');
+    ULONG needed = 0;
+    constexpr auto kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
+    auto query = NtFunction<NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG)>(
+        "NtQuerySystemInformation");
+    if (!query) return -1;
+    while (query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed) != 0) {
+        if (buffer.size() >= (64u << 20)) return -1;
+        buffer.resize(buffer.size() * 2);
+    }
+    const auto* list = reinterpret_cast<const List*>(buffer.data());
+    long count = 0;
+    for (ULONG i = 0; i < list->Count; ++i)
+        if (list->Entries[i].OwnerPid == pid) ++count;
+    return count;
+}
+
+// The resources of the process that owns the window, one line: GDI objects, USER objects, handles, threads,
+// private bytes, peak private bytes, working set, peak working set. Where the system's own count answers 0
+// (as Wine's does), the line carries the count found another way.
+int PrintResources(HWND wnd) {
+    DWORD pid = 0;
+    if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    if (!process) return 1;
+    long gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    long user = GetGuiResources(process, GR_USEROBJECTS);
+    DWORD handleCount = 0;
+    GetProcessHandleCount(process, &handleCount);
+    long handles = handleCount;
+    if (gdi == 0) gdi = GdiTableEntries(process);
+    if (user == 0) user = WindowsOf(pid);
+    if (handles == 0) handles = HandlesInSystemList(pid);
+    PROCESS_MEMORY_COUNTERS_EX memory = {};
+    memory.cb = sizeof(memory);
+    GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
+    CloseHandle(process);
+    printf("%ld\t%ld\t%ld\t%d\t%llu\t%llu\t%llu\t%llu\n", gdi, user, handles, ThreadsOf(pid),
+           // Wine leaves the private bytes at 0; the commit charge is the same figure on Windows.
+           static_cast<unsigned long long>(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage),
+           static_cast<unsigned long long>(memory.PeakPagefileUsage),
+           static_cast<unsigned long long>(memory.WorkingSetSize),
+           static_cast<unsigned long long>(memory.PeakWorkingSetSize));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +269,8 @@ int main(int argc, char** argv) {
     if (cmd == "menu") return PrintMenu();
     if (cmd == "modules" && argc > 2) return PrintModules(ArgWindow(argv[2]));
     if (cmd == "idealsize" && argc > 2) return PrintIdealSize(ArgWindow(argv[2]));
+    if (cmd == "state" && argc > 2) return PrintState(ArgWindow(argv[2]));
+    if (cmd == "resources" && argc > 2) return PrintResources(ArgWindow(argv[2]));
     if (cmd == "click" && argc > 2) return PostMessageA(ArgWindow(argv[2]), BM_CLICK, 0, 0) ? 0 : 1;
     if (cmd == "send" && argc > 5) {
         LRESULT r = SendMessageA(ArgWindow(argv[2]), static_cast<UINT>(strtoul(argv[3], nullptr, 0)),

@@ -1,0 +1,70 @@
+// One copy of the program per Windows session: a second start shows the running copy's control panel and
+// ends.
+#pragma once
+#include "framework/Handle.h"
+#include "framework/NonCopyable.h"
+#include "framework/Win.h"
+#include <functional>
+#include <string>
+
+// What a start does after its try for the session's mutex.
+enum TStartOutcome { soRun, soHandOver };
+
+// From the zero-timeout wait on the mutex: taken, or abandoned by a copy that crashed, means this copy runs;
+// a mutex that could not be made or waited on does not keep the program from running.
+TStartOutcome StartOutcome(bool mutexMade, DWORD waitResult);
+
+// What a second copy knows of a window it found.
+struct TWindowFacts {
+    std::string ClassName;
+    std::string Text;
+    DWORD ProcessId;
+};
+
+// Only the request window of another process of this program may receive the request.
+bool IsRequestWindow(const TWindowFacts& window, DWORD ownProcessId);
+
+// The request window of a running copy other than the given process, or null.
+HWND FindRequestWindow(DWORD ownProcessId);
+// Lets the running copy take the foreground and asks it to show its control panel.
+bool AskToShowPanel(HWND requestWindow);
+
+// Owner of one window the program makes without the form layer.
+class ScopedWindow : NonCopyable {
+  public:
+    ~ScopedWindow() { Reset(); }
+    void Reset(HWND wnd = nullptr) {
+        if (FWindow) DestroyWindow(FWindow);
+        FWindow = wnd;
+    }
+    HWND Get() const { return FWindow; }
+
+  private:
+    HWND FWindow = nullptr;
+};
+
+class TOneProgram : NonCopyable {
+  public:
+    static constexpr const char* kMutexName = "Local\\Kvintra.OneProgram";
+
+    explicit TOneProgram(const char* mutexName = kMutexName);
+    ~TOneProgram();
+
+    // True when this copy holds the session's place (or none could be had and it runs unguarded).
+    bool TryClaim();
+    // Claims the place, or hands the start over to the copy that holds it: true when this copy is to run.
+    // Waits a few seconds for a copy that is still starting (or ending) to listen or let go.
+    bool ClaimOrHandOver(int waitMs = 10000);
+
+    // From now on a request from a second start calls onShowRequest on this thread, in the message queue's
+    // order.
+    void Listen(std::function<void()> onShowRequest);
+    void StopListening();
+
+  private:
+    static LRESULT CALLBACK RequestProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    ScopedHandle FMutex;
+    bool FOwned = false;
+    std::function<void()> FOnShowRequest;
+    ScopedWindow FWindow;
+};

@@ -1,0 +1,338 @@
+// Combinations that another program holds first: the key rule of the hook, and the hook on a real form.
+#include "HotKeyProbe.h"
+#include "components/ZoHotKeyFallback.h"
+#include "framework/Form.h"
+#include "tests/support/Pump.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const TModifiers kWin = {modWin};
+const TModifiers kNone = {};
+
+// ---- The key rule, fed sequences of key events
+
+enum class Out { Pass, Swallow, Deliver, DeliverAndMask };
+
+struct KeyEventCase {
+    UINT VirtKey;
+    bool Down;
+    TModifiers Held;
+    Out Expected;
+    int ID = -1; // the identifier delivered
+};
+
+struct RuleCase {
+    const char* Name;
+    std::vector<KeyEventCase> Events;
+};
+
+const std::vector<TFallbackKey> kPanelKeys = {{0, VK_HOME, kWin}, {1, VK_END, kWin}, {2, VK_F5, kNone}};
+
+std::string Describe(const TKeyVerdict& v) {
+    if (!v.Deliver) return v.Swallow ? "swallow" : "pass";
+    return std::string(v.Swallow ? "deliver " : "deliver without swallowing ") +
+           std::to_string(v.Deliver->ID) + (v.MaskWinRelease ? " and mask" : "");
+}
+
+std::string Describe(Out out, int id) {
+    switch (out) {
+    case Out::Pass:
+        return "pass";
+    case Out::Swallow:
+        return "swallow";
+    case Out::Deliver:
+        return "deliver " + std::to_string(id);
+    case Out::DeliverAndMask:
+        return "deliver " + std::to_string(id) + " and mask";
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(FallbackKeyRule, EventSequences) {
+    const TModifiers ctrlWin = {modControl, modWin}, shiftWin = {modShift, modWin};
+    const bool D = true, U = false;
+    const RuleCase cases[] = {
+        {"press and release", {{VK_HOME, D, kWin, Out::DeliverAndMask, 0}, {VK_HOME, U, kWin, Out::Swallow}}},
+        {"Home released after the Windows key",
+         {{VK_HOME, D, kWin, Out::DeliverAndMask, 0}, {VK_HOME, U, kNone, Out::Swallow}}},
+        {"repeats are delivered each, masked once",
+         {{VK_HOME, D, kWin, Out::DeliverAndMask, 0},
+          {VK_HOME, D, kWin, Out::Deliver, 0},
+          {VK_HOME, D, kWin, Out::Deliver, 0},
+          {VK_HOME, U, kWin, Out::Swallow}}},
+        {"two presses in one hold of the Windows key",
+         {{VK_HOME, D, kWin, Out::DeliverAndMask, 0},
+          {VK_HOME, U, kWin, Out::Swallow},
+          {VK_HOME, D, kWin, Out::DeliverAndMask, 0},
+          {VK_HOME, U, kWin, Out::Swallow}}},
+        {"End has its own identifier",
+         {{VK_END, D, kWin, Out::DeliverAndMask, 1}, {VK_END, U, kWin, Out::Swallow}}},
+        {"Home alone passes", {{VK_HOME, D, kNone, Out::Pass}, {VK_HOME, U, kNone, Out::Pass}}},
+        {"Ctrl + Windows key + Home passes",
+         {{VK_HOME, D, ctrlWin, Out::Pass}, {VK_HOME, U, ctrlWin, Out::Pass}}},
+        {"Shift + Windows key + Home passes",
+         {{VK_HOME, D, shiftWin, Out::Pass}, {VK_HOME, U, shiftWin, Out::Pass}}},
+        {"another key with the Windows key passes", {{'E', D, kWin, Out::Pass}, {'E', U, kWin, Out::Pass}}},
+        {"a release never pressed passes", {{VK_HOME, U, kWin, Out::Pass}}},
+        {"a repeat after the Windows key went passes, and so does its release",
+         {{VK_HOME, D, kWin, Out::DeliverAndMask, 0},
+          {VK_HOME, D, kNone, Out::Pass},
+          {VK_HOME, U, kNone, Out::Pass}}},
+        {"without the Windows key nothing is masked",
+         {{VK_F5, D, kNone, Out::Deliver, 2}, {VK_F5, U, kNone, Out::Swallow}, {VK_F5, D, kWin, Out::Pass}}},
+        {"Home held through an End press",
+         {{VK_HOME, D, kWin, Out::DeliverAndMask, 0},
+          {VK_END, D, kWin, Out::DeliverAndMask, 1},
+          {VK_END, U, kWin, Out::Swallow},
+          {VK_HOME, U, kNone, Out::Swallow}}},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFallbackKeyRule rule;
+        int step = 0;
+        for (const KeyEventCase& e : c.Events) {
+            const TKeyVerdict v = rule.KeyEvent(e.VirtKey, e.Down, e.Held, kPanelKeys);
+            EXPECT_EQ(Describe(v), Describe(e.Expected, e.ID)) << "event " << step++;
+        }
+    }
+}
+
+TEST(FallbackKeyRule, FirstCombinationStoodInForWins) {
+    TFallbackKeyRule rule;
+    const TKeyVerdict v = rule.KeyEvent(VK_HOME, true, kWin, {{3, VK_HOME, kWin}, {5, VK_HOME, kWin}});
+    ASSERT_TRUE(v.Deliver);
+    EXPECT_EQ(v.Deliver->ID, 3);
+}
+
+TEST(FallbackKeyRule, EitherWindowsKeyCountsAsTheWindowsKey) {
+    EXPECT_EQ(HeldModifiers(false, false, false, true, false), kWin);
+    EXPECT_EQ(HeldModifiers(false, false, false, false, true), kWin);
+    EXPECT_EQ(HeldModifiers(true, true, true, true, true),
+              (TModifiers{modShift, modControl, modAlt, modWin}));
+    EXPECT_EQ(HeldModifiers(false, false, false, false, false), kNone);
+}
+
+// ---- The hook on a real form
+
+namespace {
+
+// A form that notes the hot-key messages its own procedure receives.
+class TNotingForm : public TForm {
+  public:
+    using TForm::TForm;
+    std::vector<std::pair<WPARAM, LPARAM>> HotKeys;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_HOTKEY) HotKeys.emplace_back(wParam, lParam);
+        return TForm::HandleMessage(msg, wParam, lParam);
+    }
+};
+
+class HotKeyFallbackTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Holder.Held());
+        Form = new TNotingForm(nullptr);
+        HK = new TZoHotKeys(Form);
+        Home = AddItem(vkHome, 0);
+        End = AddItem(vkEnd, 1);
+    }
+    void TearDown() override {
+        if (Form) Form->Free();
+    }
+    THotKeyItem* AddItem(TVirtKey key, int index) {
+        THotKeyItem* item = HK->HotKeys()->Add();
+        item->SetVirtKey(key);
+        item->SetModifiers(kWin);
+        item->OnHotKey = [this, index](TObject* sender) {
+            EXPECT_EQ(sender, HK);
+            ++Calls[index];
+        };
+        item->SetEnabled(true);
+        return item;
+    }
+    // A press that the holder gets once the hook is gone: the proof that nothing swallows it any more.
+    void ExpectHolderGetsThePress() {
+        const int before = Calls[0];
+        TypeCombination({VK_LWIN}, VK_HOME);
+        EXPECT_TRUE(PumpUntil([&] { return Holder.Presses() == 1; }));
+        PumpPending();
+        EXPECT_EQ(Calls[0], before);
+    }
+
+    HotKeyHolderThread Holder{kWin, vkHome};
+    TNotingForm* Form = nullptr;
+    TZoHotKeys* HK = nullptr;
+    THotKeyItem* Home = nullptr;
+    THotKeyItem* End = nullptr;
+    int Calls[2] = {0, 0};
+};
+
+} // namespace
+
+TEST_F(HotKeyFallbackTest, HeldCombinationReachesItsItemThroughTheHookAndOnlyExactlyIt) {
+    EXPECT_FALSE(Home->Registered());
+    EXPECT_TRUE(Home->Fallback());
+    EXPECT_TRUE(End->Registered());
+    EXPECT_FALSE(End->Fallback());
+    EXPECT_TRUE(HK->FallbackRunning());
+    TypeCombination({}, VK_HOME);
+    TypeCombination({VK_CONTROL, VK_LWIN}, VK_HOME);
+    TypeCombination({VK_LWIN, VK_SHIFT}, VK_HOME);
+    TypeCombination({VK_RWIN}, VK_HOME);
+    // Key events are handled in order: once this press is in, none of the others did anything.
+    ASSERT_TRUE(PumpUntil([&] { return Calls[0] == 1; }));
+    PumpPending();
+    EXPECT_EQ(Calls[0], 1);
+    EXPECT_EQ(Calls[1], 0);
+    // The message is the one a registration would bring, and it still reaches the form's own procedure.
+    const LPARAM usual = MAKELPARAM(MOD_WIN, VK_HOME);
+    EXPECT_EQ(Form->HotKeys, (std::vector<std::pair<WPARAM, LPARAM>>{{Home->ID(), usual}}));
+    // Windows key + End, registered as usual, still works next to the hook.
+    TypeCombination({VK_LWIN}, VK_END);
+    EXPECT_TRUE(PumpUntil([&] { return Calls[1] == 1; }));
+    EXPECT_EQ(Calls[0], 1);
+    // By now a notice to the holder would have come: swallowed, the press reached only this program.
+    EXPECT_EQ(Holder.Presses(), 0);
+}
+
+TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
+    auto* form = new TNotingForm(nullptr);
+    auto* hk = new TZoHotKeys(form);
+    for (TVirtKey key : {vkHome, vkEnd}) {
+        THotKeyItem* item = hk->HotKeys()->Add();
+        item->SetVirtKey(key);
+        item->SetModifiers(kWin);
+        item->SetEnabled(true);
+        EXPECT_TRUE(item->Registered());
+        EXPECT_FALSE(item->Fallback());
+    }
+    EXPECT_FALSE(hk->FallbackRunning());
+    // A combination this component holds itself stays with its first item, without a hook.
+    THotKeyItem* twin = hk->HotKeys()->Add();
+    twin->SetVirtKey(vkHome);
+    twin->SetModifiers(kWin);
+    twin->SetEnabled(true);
+    EXPECT_FALSE(twin->Registered());
+    EXPECT_FALSE(twin->Fallback());
+    EXPECT_FALSE(hk->FallbackRunning());
+    form->Free();
+}
+
+TEST_F(HotKeyFallbackTest, TheHookGoesWithTheLastItemThatNeedsIt) {
+    HotKeyHolderThread other(kWin, vkF7);
+    ASSERT_TRUE(other.Held());
+    THotKeyItem* f7 = HK->HotKeys()->Add();
+    f7->SetVirtKey(vkF7);
+    f7->SetModifiers(kWin);
+    f7->SetEnabled(true);
+    ASSERT_TRUE(f7->Fallback());
+    f7->SetEnabled(false);
+    EXPECT_FALSE(f7->Fallback());
+    EXPECT_TRUE(HK->FallbackRunning());
+    TypeCombination({VK_LWIN}, VK_F7);
+    EXPECT_TRUE(PumpUntil([&] { return other.Presses() == 1; }));
+    TypeCombination({VK_LWIN}, VK_HOME);
+    EXPECT_TRUE(PumpUntil([&] { return Calls[0] == 1; }));
+    Home->SetEnabled(false);
+    EXPECT_FALSE(HK->FallbackRunning());
+    ExpectHolderGetsThePress();
+}
+
+namespace {
+enum class Ending { Disable, Delete, NoKey, DestroyWindow, FreeComponent, FreeForm };
+
+class HotKeyFallbackEnding : public HotKeyFallbackTest, public ::testing::WithParamInterface<Ending> {};
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+    const char* names[] = {"Disabled",        "Deleted",        "KeyTakenAway",
+                           "WindowDestroyed", "ComponentFreed", "FormFreed"};
+    return names[static_cast<int>(info.param)];
+}
+} // namespace
+
+TEST_P(HotKeyFallbackEnding, EndsTheHookAndLetsTheHolderHaveItsKey) {
+    ASSERT_TRUE(HK->FallbackRunning());
+    switch (GetParam()) {
+    case Ending::Disable:
+        Home->SetEnabled(false);
+        break;
+    case Ending::Delete:
+        Home->Delete();
+        break;
+    case Ending::NoKey:
+        Home->SetVirtKey(vkNone);
+        break;
+    case Ending::DestroyWindow:
+        Form->DestroyHandle();
+        // Served by the hook, the item counts as registered: it ends disabled like the registered one.
+        EXPECT_FALSE(Home->Enabled());
+        EXPECT_FALSE(End->Enabled());
+        break;
+    case Ending::FreeComponent:
+        HK->Free();
+        HK = nullptr;
+        break;
+    case Ending::FreeForm:
+        Form->Free();
+        Form = nullptr;
+        HK = nullptr;
+        break;
+    }
+    if (HK) {
+        EXPECT_FALSE(HK->FallbackRunning());
+    }
+    ExpectHolderGetsThePress();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HotKeyFallbackEnding,
+                         ::testing::Values(Ending::Disable, Ending::Delete, Ending::NoKey,
+                                           Ending::DestroyWindow, Ending::FreeComponent, Ending::FreeForm),
+                         EndingName);
+
+TEST_F(HotKeyFallbackTest, NewTaskbarWhileTheCombinationIsStillHeldKeepsTheHook) {
+    int retried = 0;
+    HK->OnRetried = [&](TObject* sender) {
+        EXPECT_EQ(sender, HK);
+        ++retried;
+    };
+    const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+    // While the holder still has it, nothing changes.
+    SendMessageA(Form->Handle(), taskbarCreated, 0, 0);
+    EXPECT_EQ(retried, 1);
+    EXPECT_TRUE(Home->Fallback());
+    EXPECT_TRUE(HK->FallbackRunning());
+    EXPECT_TRUE(End->Registered());
+}
+
+TEST(HotKeyFallbackRetry, AfterTheHolderHasGoneTheItemRegisters) {
+    auto holder = std::make_unique<HotKeyHolderThread>(kWin, vkHome);
+    ASSERT_TRUE(holder->Held());
+    auto* form = new TNotingForm(nullptr);
+    auto* hk = new TZoHotKeys(form);
+    THotKeyItem* home = hk->HotKeys()->Add();
+    home->SetVirtKey(vkHome);
+    home->SetModifiers(kWin);
+    home->SetEnabled(true);
+    int calls = 0, retried = 0;
+    home->OnHotKey = [&](TObject*) { ++calls; };
+    hk->OnRetried = [&](TObject*) { ++retried; };
+    ASSERT_TRUE(home->Fallback());
+    holder.reset();
+    SendMessageA(form->Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_EQ(retried, 1);
+    EXPECT_TRUE(home->Registered());
+    EXPECT_FALSE(home->Fallback());
+    EXPECT_FALSE(hk->FallbackRunning());
+    HotKeyProbe probe;
+    EXPECT_TRUE(probe.Held(kWin, vkHome));
+    // The press now comes through the registration.
+    TypeCombination({VK_LWIN}, VK_HOME);
+    EXPECT_TRUE(PumpUntil([&] { return calls == 1; }));
+    form->Free();
+    EXPECT_FALSE(probe.Held(kWin, vkHome));
+}
