@@ -69,8 +69,6 @@ class TfrmMain : public TForm {
     // Hands a path or web address to the shell's default action; a refusal is not reported.
     void ShellOpen(const std::string& path);
 
-    // The tips label and the tray tip name a hot key that this program cannot have.
-    void ShowRefusedKeys(TObject* Sender);
 
     void spMonitorChange(TObject* Sender);
     void Button3Click(TObject* Sender);

@@ -108,7 +108,7 @@ class App:
         self.proc = subprocess.Popen([wine, self.args.exe], stdin=subprocess.DEVNULL,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Under qemu, Wine's own start-up takes 5-10 s on an idle machine and a minute or more on a busy one.
-        wait_for(lambda: self.panel() is not None and self.panel().visible and self.display_at(*display_at),
+        wait_for(lambda: self.panel_shown() and self.display_at(*display_at),
                  timeout=30 if wine == WINE else 300, what="control panel and placed display")
         return self
 
@@ -117,6 +117,11 @@ class App:
             if w.cls == "KvintraControl" and w.text == "Kvintra":
                 return w
         return None
+
+    def panel_shown(self):
+        # One reading: the window may go between two.
+        p = self.panel()
+        return p is not None and p.visible
 
     def display(self):
         for w in self.probe.windows():
