@@ -96,23 +96,25 @@ TEST_F(Guarded, AThreadFailureLeftWhenTheWindowGoesIsStillShown) {
     EXPECT_EQ(boxes.LastText(), "Sent too late.");
 }
 
+struct Search {
+    int calls = 0;
+    std::exception_ptr failure;
+};
+
+BOOL CALLBACK FailingVisit(HWND, LPARAM data) {
+    auto* s = reinterpret_cast<Search*>(data);
+    return CarriedCall(s->failure, [&] {
+        ++s->calls;
+        throw Exception("Ingen skärm");
+    });
+}
+
 // Inside an enumeration that the program asked for, a failure stops the enumeration and is thrown by the
 // caller once Windows has returned, not shown on the way.
 TEST(CarriedCall, AFailureInAnEnumerationStopsItAndReachesTheCaller) {
     ErrorBoxWatcher boxes;
-    struct Search {
-        int calls = 0;
-        std::exception_ptr failure;
-    } search;
-    EnumWindows(
-        [](HWND, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            return CarriedCall(s->failure, [&] {
-                ++s->calls;
-                throw Exception("Ingen skärm");
-            });
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search;
+    EnumWindows(FailingVisit, reinterpret_cast<LPARAM>(&search));
     EXPECT_EQ(search.calls, 1);
     ASSERT_TRUE(search.failure);
     EXPECT_THROW(std::rethrow_exception(search.failure), Exception);
