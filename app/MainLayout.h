@@ -1,5 +1,6 @@
 // The control panel's design: window, then its controls in tab order, in pixels at 96 pixels per inch.
 #pragma once
+#include "display/Maker.h"
 #include "framework/Control.h"
 
 struct ControlLayout {
@@ -36,3 +37,20 @@ constexpr ControlLayout kTipsLabel = {
 
 constexpr int kMonitorMin = 1;
 constexpr int kMonitorDesignMax = 1000;
+
+// The tray icon's menu, in its order; "-" is a separator line.
+struct MenuItemLayout {
+    const char* Name;
+    const char* Caption;
+    bool Default; // the command of a double click on the icon
+    bool Enabled;
+};
+
+constexpr MenuItemLayout kShowPanelItem = {"Visakontrollpanel1", "Visa kontrollpanel", true, true};
+constexpr MenuItemLayout kRaiseItem = {"OkamedEtt", "Öka med 1 (nuvarande x)", false, true};
+constexpr MenuItemLayout kLowerItem = {"Minska", "Minska med 1 (nuvarande x)", false, true};
+constexpr MenuItemLayout kBlinkItem = {"Flasha", "Blinka kvintra", false, true};
+constexpr MenuItemLayout kQuitItem = {"Avsluta1", "Avsluta", false, true};
+constexpr MenuItemLayout kSeparatorItem = {"N2", "-", false, true};
+constexpr MenuItemLayout kLinkItem = {"Vebtorp1", "Gå till " KVINTRA_MAKER_DOMAIN, false, true};
+constexpr MenuItemLayout kNoticeItem = {"cKvintra1", "(c) Kvintra, " KVINTRA_MAKER_DOMAIN, false, false};

@@ -1,7 +1,7 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
 #include "PanelText.h"
-#include "Maker.h"
+#include "display/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
 #include "resources/resource.h"
@@ -53,13 +53,6 @@ template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
 }
 
 namespace {
-TMenuItem* MakeMenuItem(TComponent* owner, TPopupMenu* menu, const char* name, const std::string& caption) {
-    auto* item = new TMenuItem(owner, menu);
-    item->SetName(name);
-    item->Caption = caption;
-    return item;
-}
-
 // The program's icon at one of the window's two icon sizes; null leaves the window the default one.
 HICON LoadWindowIcon(int metricX, int metricY) {
     return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
@@ -71,6 +64,49 @@ HICON LoadTrayImage() {
     HICON icon = LoadWindowIcon(SM_CXSMICON, SM_CYSMICON);
     return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
 }
+
+// The tray menu's items in their order, each with the field that holds it.
+struct TrayItemRow {
+    TMenuItem* TfrmMain::*Field;
+    const MenuItemLayout& Layout;
+};
+const TrayItemRow kTrayItems[] = {
+    {&TfrmMain::Visakontrollpanel1, kShowPanelItem},
+    {&TfrmMain::OkamedEtt, kRaiseItem},
+    {&TfrmMain::Minska, kLowerItem},
+    {&TfrmMain::Flasha, kBlinkItem},
+    {&TfrmMain::Avsluta1, kQuitItem},
+    {&TfrmMain::N2, kSeparatorItem},
+    {&TfrmMain::Vebtorp1, kLinkItem},
+    {&TfrmMain::cKvintra1, kNoticeItem},
+};
+
+// Every notify event of the form and its controls with the handler it runs.
+struct BindingRow {
+    TNotifyEvent& (*Event)(TfrmMain& form);
+    void (TfrmMain::*Handler)(TObject*);
+};
+const BindingRow kBindings[] = {
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.edit1->OnChange; }, &TfrmMain::Edit1Change},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Edit2->OnChange; }, &TfrmMain::Edit2Change},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.RxSpinEdit1->OnChange; }, &TfrmMain::RxSpinEdit1Change},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button1->OnClick; }, &TfrmMain::FlashaClick},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.spMonitor->OnChange; }, &TfrmMain::spMonitorChange},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button2->OnClick; }, &TfrmMain::Avsluta1Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button3->OnClick; }, &TfrmMain::Button3Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.PopupMenu1->OnPopup; }, &TfrmMain::PopupMenu1Popup},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Visakontrollpanel1->OnClick; },
+     &TfrmMain::Visakontrollpanel1Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.OkamedEtt->OnClick; }, &TfrmMain::OkamedEttClick},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Minska->OnClick; }, &TfrmMain::MinskaClick},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Flasha->OnClick; }, &TfrmMain::FlashaClick},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Avsluta1->OnClick; }, &TfrmMain::Avsluta1Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.Vebtorp1->OnClick; }, &TfrmMain::Vebtorp1Click},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.ZoHK->OnRetried; }, &TfrmMain::ShowRefusedKeys},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnCreate; }, &TfrmMain::FormCreate},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnDestroy; }, &TfrmMain::FormDestroy},
+    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnPaint; }, &TfrmMain::FormPaint},
+};
 } // namespace
 
 TfrmMain::TfrmMain(TComponent* AOwner)
@@ -84,8 +120,18 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     Font().SetHeight(Scaled(kMainFontHeight));
     SetBounds(Scaled(kMainLeft), Scaled(kMainTop), 0, 0);
     SetClientSize(Scaled(kMainClientWidth), Scaled(kMainClientHeight));
+    MakeControls();
+    MakeComponents();
+    MakeTrayMenu();
+    BindEvents();
+    // Only the form's own window so far (the hot-key component already asked for it): the controls' windows
+    // are made at the first showing, after the display has appeared.
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
+}
 
-    // Created in tab order: the window order is the tab order.
+// Created in tab order: the window order is the tab order.
+void TfrmMain::MakeControls() {
     edit1 = MakeControl<TEdit>(kEdit1);
     Edit2 = MakeControl<TEdit>(kEdit2);
     RxSpinEdit1 = MakeControl<TRxSpinEdit>(kNumber);
@@ -100,6 +146,9 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     Button3 = MakeControl<TButton>(kSwitch);
     lbMonitor = MakeControl<TLabel>(kMonitorLabel);
     Label1 = MakeControl<TLabel>(kTipsLabel);
+}
+
+void TfrmMain::MakeComponents() {
     ZoHK = new TZoHotKeys(this);
     ZoHK->SetName("ZoHK");
     FormStorage1 = new TFormStorage(this);
@@ -110,51 +159,32 @@ TfrmMain::TfrmMain(TComponent* AOwner)
     FormStorage1->StoredProps = {"edit1.Text", "Edit2.Text", "RxSpinEdit1.Value", "spMonitor.Value"};
     WinXP1 = new TWinXP(this);
     WinXP1->SetName("WinXP1");
-
     RxTrayIcon1 = new TRxTrayIcon(this);
     RxTrayIcon1->SetName("RxTrayIcon1");
     RxTrayIcon1->SetIcon(LoadTrayImage());
+}
+
+void TfrmMain::MakeTrayMenu() {
     PopupMenu1 = new TPopupMenu(this);
     PopupMenu1->SetName("PopupMenu1");
-    Visakontrollpanel1 = MakeMenuItem(this, PopupMenu1, "Visakontrollpanel1", "Visa kontrollpanel");
-    Visakontrollpanel1->Default = true;
-    OkamedEtt = MakeMenuItem(this, PopupMenu1, "OkamedEtt", "Öka med 1 (nuvarande x)");
-    Minska = MakeMenuItem(this, PopupMenu1, "Minska", "Minska med 1 (nuvarande x)");
-    Flasha = MakeMenuItem(this, PopupMenu1, "Flasha", "Blinka kvintra");
-    Avsluta1 = MakeMenuItem(this, PopupMenu1, "Avsluta1", "Avsluta");
-    N2 = MakeMenuItem(this, PopupMenu1, "N2", "-");
-    Vebtorp1 = MakeMenuItem(this, PopupMenu1, "Vebtorp1", std::string("Gå till ") + kMakerDomain);
-    cKvintra1 = MakeMenuItem(this, PopupMenu1, "cKvintra1", kMakerNotice);
-    cKvintra1->Enabled = false;
+    for (const TrayItemRow& row : kTrayItems) {
+        auto* item = new TMenuItem(this, PopupMenu1);
+        item->SetName(row.Layout.Name);
+        item->Caption = row.Layout.Caption;
+        item->Default = row.Layout.Default;
+        item->Enabled = row.Layout.Enabled;
+        this->*row.Field = item;
+    }
     RxTrayIcon1->SetPopupMenu(PopupMenu1);
+}
 
-    edit1->OnChange = Bind(&TfrmMain::Edit1Change);
-    Edit2->OnChange = Bind(&TfrmMain::Edit2Change);
-    RxSpinEdit1->OnChange = Bind(&TfrmMain::RxSpinEdit1Change);
-    Button1->OnClick = Bind(&TfrmMain::FlashaClick);
-    spMonitor->OnChange = Bind(&TfrmMain::spMonitorChange);
-    Button2->OnClick = Bind(&TfrmMain::Avsluta1Click);
-    Button3->OnClick = Bind(&TfrmMain::Button3Click);
+void TfrmMain::BindEvents() {
+    for (const BindingRow& row : kBindings)
+        row.Event(*this) = Bind(row.Handler);
     RxTrayIcon1->OnClick = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         RxTrayIcon1Click(s, b, sh, x, y);
     };
-    PopupMenu1->OnPopup = Bind(&TfrmMain::PopupMenu1Popup);
-    Visakontrollpanel1->OnClick = Bind(&TfrmMain::Visakontrollpanel1Click);
-    OkamedEtt->OnClick = Bind(&TfrmMain::OkamedEttClick);
-    Minska->OnClick = Bind(&TfrmMain::MinskaClick);
-    Flasha->OnClick = Bind(&TfrmMain::FlashaClick);
-    Avsluta1->OnClick = Bind(&TfrmMain::Avsluta1Click);
-    Vebtorp1->OnClick = Bind(&TfrmMain::Vebtorp1Click);
-    ZoHK->OnRetried = Bind(&TfrmMain::ShowRefusedKeys);
-    OnCreate = Bind(&TfrmMain::FormCreate);
-    OnDestroy = Bind(&TfrmMain::FormDestroy);
-    OnPaint = Bind(&TfrmMain::FormPaint);
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
-
-    // Only the form's own window so far (the hot-key component already asked for it): the controls' windows
-    // are made at the first showing, after the display has appeared.
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
 }
 
 // Whatever way the object goes, the destruction handler runs while the whole control panel still exists.
@@ -166,6 +196,7 @@ TfrmMain::~TfrmMain() {
 void TfrmMain::FormCreate(TObject*) {
     RestoreStoredSettings();
     frmBigshow = CreateOwnedForm<TfrmBigshow>(this);
+    frmBigshow->OnSwitchMonitor = Bind(&TfrmMain::Button3Click);
     frmBigshow->Show();
     Edit1Change(nullptr);
     Edit2Change(nullptr);
@@ -249,21 +280,12 @@ void TfrmMain::SetTrayTip(const std::string& tip) {
     RxTrayIcon1->SetHint(tip);
 }
 
-namespace {
-// Painted at once rather than by the loop: at start-up the display is then complete, with the right texts,
-// during the first number flash, and typing shows on it without delay.
-void ShowCaption(TPanel* band, const std::string& text) {
-    band->SetCaption(text);
-    band->Repaint();
-}
-} // namespace
-
 void TfrmMain::Edit1Change(TObject*) {
-    if (frmBigshow) ShowCaption(frmBigshow->pnTop, edit1->Text());
+    if (frmBigshow) frmBigshow->ShowHallName(edit1->Text());
 }
 
 void TfrmMain::Edit2Change(TObject*) {
-    if (frmBigshow) ShowCaption(frmBigshow->pnBottom, Edit2->Text());
+    if (frmBigshow) frmBigshow->ShowLabelText(Edit2->Text());
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose) {
@@ -286,42 +308,23 @@ void TfrmMain::FormPaint(TObject*) {
     spMonitorChange(nullptr);
 }
 
-namespace {
-// The number band's two colour states: black digits on white while flashing, white on black at rest.
-void SetNumberFlash(TPanel* number, bool flash) {
-    number->SetColor(flash ? clWhite : clBlack);
-    number->Font().SetColor(flash ? clBlack : clWhite);
-}
-
-void RepaintWholeWindow(TWinControl* form) {
-    RedrawWindow(form->Handle(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-} // namespace
-
 void TfrmMain::RxSpinEdit1Change(TObject*) {
     if (!frmBigshow) return;
-    TPanel* number = frmBigshow->pnSiffra;
-    SetNumberFlash(number, true);
-    number->SetCaption(NumberCaption(RxSpinEdit1->Value()));
-    number->Repaint();
+    frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
     Sleep(kFlashMs);
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
-    SetNumberFlash(number, false);
+    frmBigshow->SetNumberResting();
     SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
                            RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
 }
 
 void TfrmMain::FlashaClick(TObject*) {
     if (!frmBigshow) return;
-    TPanel* number = frmBigshow->pnSiffra;
     for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
-        SetNumberFlash(number, true);
-        RepaintWholeWindow(frmBigshow);
+        frmBigshow->PaintBlinkFrame(true);
         Sleep(kBlinkHalfMs);
-        SetNumberFlash(number, false);
-        RepaintWholeWindow(frmBigshow);
+        frmBigshow->PaintBlinkFrame(false);
         Sleep(kBlinkHalfMs);
     }
 }
@@ -337,7 +340,8 @@ void TfrmMain::MinskaClick(TObject*) {
 // The field's own change notice runs the flash once; the field is shown at once and the flash runs again.
 void TfrmMain::StepNumber(int delta) {
     RxSpinEdit1->SetValue(RxSpinEdit1->Value() + delta);
-    RepaintWholeWindow(RxSpinEdit1);
+    RedrawWindow(RxSpinEdit1->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RxSpinEdit1Change(nullptr);
 }
 

@@ -69,10 +69,15 @@ class TfrmMain : public TForm {
     // Hands a path or web address to the shell's default action; a refusal is not reported.
     void ShellOpen(const std::string& path);
 
+    // The tips label and the tray tip name a hot key that this program cannot have.
+    void ShowRefusedKeys(TObject* Sender);
+
     void spMonitorChange(TObject* Sender);
     void Button3Click(TObject* Sender);
     // "Byt skärm", shared by the button and the display's menu.
     void SwitchMonitor();
+    // The tips label and the tray tip name a hot key that this program cannot have.
+    void ShowRefusedKeys(TObject* Sender);
 
   protected:
     // The showing rule: a panel on another monitor comes onto the first monitor of the list.
@@ -81,12 +86,14 @@ class TfrmMain : public TForm {
   private:
     std::vector<MonitorEntry> MonitorEntries() const;
     void StepNumber(int delta);
+    void MakeControls();
+    void MakeComponents();
+    void MakeTrayMenu();
+    void BindEvents();
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     int Scaled(int pixels) const;
     void SetTrayTip(const std::string& tip);
-    // The tips label and the tray tip name a hot key that this program cannot have.
-    void ShowRefusedKeys(TObject* Sender);
 
     // Start-up steps that other subsystems fill in.
     void RestoreStoredSettings();

@@ -1,6 +1,7 @@
 // Start-up benchmark: time to a painted display and peak memory of kvintra.exe, beside a minimal Win32
 // program.
 #include "framework/Gdi.h"
+#include "framework/Handle.h"
 #include <psapi.h>
 #include <algorithm>
 #include <cstdio>
@@ -160,6 +161,7 @@ Sample RunOnce(const Target& t) {
     std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
     if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return {};
+    const ScopedHandle process(pi.hProcess), thread(pi.hThread);
     std::vector<Observation> seen;
     double firstPainted = -1;
     for (double ms = 0; ms < kLimitMs; ms = Elapsed(start)) {
@@ -175,8 +177,6 @@ Sample RunOnce(const Target& t) {
         sample.PeakMiB = pmc.PeakWorkingSetSize / 1048576.0;
     TerminateProcess(pi.hProcess, 0);
     WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
     return sample;
 }
 

@@ -108,6 +108,8 @@ void TKeyboardFallback::Run(std::promise<bool> installed) {
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
         FThreadId = GetCurrentThreadId();
         tlsFallback = this;
+        // Releases still awaited from an earlier run will not come to this hook.
+        FRule = TFallbackKeyRule();
         ScopedHook hook(SetWindowsHookExA(WH_KEYBOARD_LL, LowLevelProc, GetModuleHandleA(nullptr), 0));
         installed.set_value(static_cast<bool>(hook));
         if (!hook) return;

@@ -1,7 +1,6 @@
 // Building, scaling and first showing of the display window.
 #include "uBigshow.h"
-#include "app/Maker.h"
-#include "app/uMain.h"
+#include "Maker.h"
 #include "framework/Rounding.h"
 #include "framework/Screen.h"
 #include <algorithm>
@@ -104,5 +103,43 @@ void TfrmBigshow::AfterShow() {
 }
 
 void TfrmBigshow::Switchaskrm1Click(TObject*) {
-    if (frmMain) frmMain->SwitchMonitor();
+    if (OnSwitchMonitor) OnSwitchMonitor(this);
+}
+
+namespace {
+// Painted at once rather than by the loop: at start-up the display is then complete, with the right texts,
+// during the first number flash, and typing shows on it without delay.
+void ShowCaption(TPanel* band, const std::string& text) {
+    band->SetCaption(text);
+    band->Repaint();
+}
+} // namespace
+
+void TfrmBigshow::ShowHallName(const std::string& text) {
+    ShowCaption(pnTop, text);
+}
+
+void TfrmBigshow::ShowLabelText(const std::string& text) {
+    ShowCaption(pnBottom, text);
+}
+
+// The number band's two colour states: black digits on white while flashing, white on black at rest.
+void TfrmBigshow::SetNumberColours(bool flash) {
+    pnSiffra->SetColor(flash ? clWhite : clBlack);
+    pnSiffra->Font().SetColor(flash ? clBlack : clWhite);
+}
+
+void TfrmBigshow::ShowNumberFlashing(const std::string& caption) {
+    SetNumberColours(true);
+    pnSiffra->SetCaption(caption);
+    pnSiffra->Repaint();
+}
+
+void TfrmBigshow::SetNumberResting() {
+    SetNumberColours(false);
+}
+
+void TfrmBigshow::PaintBlinkFrame(bool flash) {
+    SetNumberColours(flash);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

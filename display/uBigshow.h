@@ -5,6 +5,7 @@
 #include "framework/Menu.h"
 #include "framework/Panel.h"
 #include "framework/SecretPanel.h"
+#include <string>
 
 class TfrmBigshow : public TForm {
   public:
@@ -18,8 +19,20 @@ class TfrmBigshow : public TForm {
     TPopupMenu* PopupMenu1;
     TMenuItem* Switchaskrm1;
 
+    // "Byt skärm" on the display: the owner of the monitor choice binds it.
+    TNotifyEvent OnSwitchMonitor;
+
     void FormCreate(TObject* Sender);
     void Switchaskrm1Click(TObject* Sender);
+
+    // What the control panel shows on the display. The captions and the flashing number are painted at once.
+    void ShowHallName(const std::string& text);
+    void ShowLabelText(const std::string& text);
+    void ShowNumberFlashing(const std::string& caption);
+    // Back to white on black; painted when the message loop next paints.
+    void SetNumberResting();
+    // One half of a blink: the number in its flash or resting colours, the whole window painted at once.
+    void PaintBlinkFrame(bool flash);
 
     // Stretches the window and its bands once to the primary screen's size.
     void ScaleToScreen();
@@ -33,6 +46,7 @@ class TfrmBigshow : public TForm {
 
   private:
     template <class P> P* MakeBand(const BandLayout& band);
+    void SetNumberColours(bool flash);
     bool FShownOnce = false;
 };
 

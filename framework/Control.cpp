@@ -1,6 +1,6 @@
 // Window creation, message routing and docking shared by all the program's windows.
 #include "Control.h"
-#include "Application.h"
+#include "Guard.h"
 #include <algorithm>
 
 static const char* const kOwnClassName = "KvintraControl";
@@ -27,7 +27,7 @@ const char* TWinControl::RegisterOwnClass() {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.lpszClassName = kOwnClassName;
-        RegisterClassExA(&wc);
+        if (!RegisterClassExA(&wc)) throw Exception("Error registering window class");
     }
     return kOwnClassName;
 }
@@ -107,20 +107,23 @@ LRESULT CALLBACK TWinControl::StockWndProc(HWND wnd, UINT msg, WPARAM wParam, LP
 
 LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
     HWND wnd = FHandle;
-    LRESULT result = 0;
-    // No exception may cross a Windows frame: the handler's failure goes to the error box here.
-    try {
-        result = HandleMessage(msg, wParam, lParam);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-    } catch (...) {
-        TApplication::ShowException(Exception("Unknown error"));
-    }
+    const LRESULT result = GuardedCall(LRESULT(0), [&] {
+        if (msg == kFailureMessage) RethrowPostedFailure(lParam);
+        return HandleMessage(msg, wParam, lParam);
+    });
     if (msg == WM_NCDESTROY && wnd) {
+        ShowPendingFailures(wnd);
         SetWindowLongPtrA(wnd, GWLP_USERDATA, 0);
         if (FHandle == wnd) FHandle = nullptr;
     }
     return result;
+}
+
+// A failure posted from another thread just before the window went is still shown, and its memory freed.
+void TWinControl::ShowPendingFailures(HWND wnd) {
+    MSG m;
+    while (PeekMessageA(&m, wnd, kFailureMessage, kFailureMessage, PM_REMOVE))
+        GuardedCall([&] { RethrowPostedFailure(m.lParam); });
 }
 
 LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -99,6 +99,7 @@ class TWinControl : public TComponent {
     static LRESULT CALLBACK StockWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static const char* RegisterOwnClass();
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+    static void ShowPendingFailures(HWND wnd);
     void RememberAnchorDistances();
     void ApplyAnchors();
 

@@ -1,6 +1,6 @@
 // Form behaviour on top of the window base: events, showing, closing and end-of-session answers.
 #include "Form.h"
-#include "Application.h"
+#include "Guard.h"
 #include "Menu.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -17,13 +17,9 @@ void TForm::AfterConstruction() {
         c->SetLoading(true);
     LoadedAll(this);
     TComponent::Loaded();
-    try {
+    GuardedCall([this] {
         if (OnCreate) OnCreate(this);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-    } catch (...) {
-        TApplication::ShowException(Exception("Unknown error"));
-    }
+    });
 }
 
 void TForm::BeforeDestruction() {
@@ -38,11 +34,9 @@ void TForm::RunDestroyHandler() {
     if (FDestroyHandlerRan) return;
     FDestroyHandlerRan = true;
     // A failing destruction handler is reported, and the form still goes.
-    try {
+    GuardedCall([this] {
         if (OnDestroy) OnDestroy(this);
-    } catch (const std::exception& e) {
-        TApplication::ShowException(e);
-    }
+    });
 }
 
 void TForm::CreateParams(TCreateParams& params) {
@@ -119,6 +113,38 @@ void TForm::PaintBackground(HDC dc) {
     FillRect(dc, &r, brush.Get());
 }
 
+void TForm::WMPaint() {
+    { PaintScope paint(Handle()); }
+    if (OnPaint) OnPaint(this);
+}
+
+void TForm::WMSize(WPARAM kind) {
+    if (kind == SIZE_MINIMIZED) return;
+    RECT r;
+    GetClientRect(Handle(), &r);
+    FClientWidth = r.right;
+    FClientHeight = r.bottom;
+}
+
+// From the keyboard (no position), the menu opens at the form's top-left corner.
+void TForm::WMContextMenu(LPARAM position) {
+    int x = GET_X_LPARAM(position), y = GET_Y_LPARAM(position);
+    if (x == -1 && y == -1) {
+        POINT p = {0, 0};
+        ClientToScreen(Handle(), &p);
+        x = p.x;
+        y = p.y;
+    }
+    PopupMenu->Popup(x, y, Handle());
+}
+
+void TForm::WMEndSession(bool ending) {
+    if (!ending || !FIsMainForm) return;
+    // Windows may end the process as soon as this returns: what the destruction handler keeps, it keeps now.
+    RunDestroyHandler();
+    PostQuitMessage(0);
+}
+
 LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CLOSE:
@@ -127,43 +153,20 @@ LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         PaintBackground(reinterpret_cast<HDC>(wParam));
         return 1;
-    case WM_PAINT: {
-        {
-            PaintScope paint(Handle());
-        }
-        if (OnPaint) OnPaint(this);
+    case WM_PAINT:
+        WMPaint();
         return 0;
-    }
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED) {
-            RECT r;
-            GetClientRect(Handle(), &r);
-            FClientWidth = r.right;
-            FClientHeight = r.bottom;
-        }
+        WMSize(wParam);
         break;
     case WM_CONTEXTMENU:
-        if (PopupMenu) {
-            int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-            if (x == -1 && y == -1) {
-                POINT p = {0, 0};
-                ClientToScreen(Handle(), &p);
-                x = p.x;
-                y = p.y;
-            }
-            PopupMenu->Popup(x, y, Handle());
-            return 0;
-        }
-        break;
+        if (!PopupMenu) break;
+        WMContextMenu(lParam);
+        return 0;
     case WM_QUERYENDSESSION:
         return CloseQuery() ? TRUE : FALSE;
     case WM_ENDSESSION:
-        if (wParam && FIsMainForm) {
-            // Windows may end the process as soon as this returns: what the destruction handler keeps, it
-            // keeps now.
-            RunDestroyHandler();
-            PostQuitMessage(0);
-        }
+        WMEndSession(wParam != 0);
         return 0;
     case WM_DISPLAYCHANGE:
         WMDisplayChange();

@@ -53,6 +53,10 @@ class TForm : public TWinControl {
 
   private:
     void PaintBackground(HDC dc);
+    void WMPaint();
+    void WMSize(WPARAM kind);
+    void WMContextMenu(LPARAM position);
+    void WMEndSession(bool ending);
     void RunDestroyHandler();
     bool FIsMainForm = false;
     bool FDestroyed = false;

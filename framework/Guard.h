@@ -3,6 +3,9 @@
 #pragma once
 #include "Application.h"
 #include "Exception.h"
+#include "Win.h"
+#include <exception>
+#include <memory>
 #include <utility>
 
 // Runs body; a failure of any kind goes to the error box and fallback is returned instead.
@@ -22,4 +25,38 @@ template <class F> void GuardedCall(F&& body) noexcept {
         std::forward<F>(body)();
         return 0;
     });
+}
+
+// Posted to one of the program's windows with a failure from another thread: the error box belongs to the
+// user-interface thread. lParam owns a heap-held std::exception_ptr.
+constexpr UINT kFailureMessage = WM_APP + 2;
+
+// Takes the failure that a kFailureMessage carries and throws it, on the window's own thread.
+[[noreturn]] inline void RethrowPostedFailure(LPARAM lParam) {
+    std::unique_ptr<std::exception_ptr> failure(reinterpret_cast<std::exception_ptr*>(lParam));
+    std::rethrow_exception(*failure);
+}
+
+// The guard for a thread's entry point: a failure of any kind goes to the window's thread, which shows it in
+// the error box; the thread then ends.
+template <class F> void GuardedThreadCall(HWND reportTo, F&& body) noexcept {
+    try {
+        std::forward<F>(body)();
+    } catch (...) {
+        auto failure = std::make_unique<std::exception_ptr>(std::current_exception());
+        if (PostMessageA(reportTo, kFailureMessage, 0, reinterpret_cast<LPARAM>(failure.get())))
+            failure.release(); // the message owns it now
+    }
+}
+
+// The guard for a callback inside a Windows call that the program makes (an enumeration): a failure is kept
+// and thrown again by the caller once that call has returned. False when the body failed.
+template <class F> bool CarriedCall(std::exception_ptr& failure, F&& body) noexcept {
+    try {
+        std::forward<F>(body)();
+        return true;
+    } catch (...) {
+        failure = std::current_exception();
+        return false;
+    }
 }

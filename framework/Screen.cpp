@@ -1,5 +1,6 @@
 // Monitor enumeration and bounds.
 #include "Screen.h"
+#include "Guard.h"
 
 bool TMonitor::Valid() const {
     MONITORINFO mi = {sizeof(mi)};
@@ -13,14 +14,23 @@ TRectBounds TMonitor::Bounds() const {
             mi.rcMonitor.bottom - mi.rcMonitor.top};
 }
 
-static BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-    reinterpret_cast<std::vector<TMonitor>*>(data)->emplace_back(monitor);
-    return TRUE;
+namespace {
+struct MonitorSearch {
+    std::vector<TMonitor>& Found;
+    std::exception_ptr Failure;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    auto* search = reinterpret_cast<MonitorSearch*>(data);
+    return CarriedCall(search->Failure, [&] { search->Found.emplace_back(monitor); });
 }
+} // namespace
 
 void TScreen::GetMonitors() {
     FMonitors.clear();
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&FMonitors));
+    MonitorSearch search = {FMonitors, nullptr};
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&search));
+    if (search.Failure) std::rethrow_exception(search.Failure);
 }
 
 int TScreen::MonitorCount() const {

@@ -1,5 +1,6 @@
-// The sponsor band's step arithmetic, each step composed off screen, and the timer thread that moves it.
+// The sponsor band: each step composed off screen, and the timer thread that moves it.
 #include "SecretPanel.h"
+#include "Guard.h"
 #include <algorithm>
 #include <chrono>
 
@@ -10,49 +11,7 @@ constexpr UINT kTextFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_NO
 int WidthOf(const RECT& r) {
     return r.right - r.left;
 }
-int HeightOf(const RECT& r) {
-    return r.bottom - r.top;
-}
 } // namespace
-
-RECT TickerTextArea(const RECT& client, int lineHeight, TScrollDirection direction) {
-    RECT area = {client.left + kTickerInset, client.top + kTickerInset, client.right - kTickerInset,
-                 client.bottom - kTickerInset};
-    const int excess = HeightOf(area) - lineHeight;
-    if (direction == sdHorizontal && excess > 0) {
-        area.top += excess / 2;
-        area.bottom -= excess / 2;
-    }
-    return area;
-}
-
-bool IsEmptyArea(const RECT& area) {
-    return WidthOf(area) <= 0 || HeightOf(area) <= 0;
-}
-
-int TickerExtent(const RECT& area, TScrollDirection direction) {
-    return std::max(0, direction == sdHorizontal ? WidthOf(area) : HeightOf(area));
-}
-
-int TickerScrollSpan(int textLength, const RECT& area, TScrollDirection direction) {
-    return textLength + TickerExtent(area, direction);
-}
-
-int NextScrollCount(int count, int span, bool cycled) {
-    if (count < span) return count + 1;
-    return cycled ? 0 : count;
-}
-
-int TickerTextOffset(const RECT& area, int count, TScrollDirection direction) {
-    return TickerExtent(area, direction) - count;
-}
-
-std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
-                                                  std::chrono::steady_clock::time_point now,
-                                                  std::chrono::milliseconds interval) {
-    const auto due = lastDue + interval;
-    return due > now ? due : now + interval;
-}
 
 TSecretPanel::TSecretPanel(TComponent* AOwner) : TPanel(AOwner) {}
 
@@ -78,8 +37,10 @@ void TSecretPanel::Start() {
         FScrollCount = 0;
         RecalculateLocked();
     }
+    FStopEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    if (!FStopEvent) throw Exception("Error creating the sponsor line's timer");
     FActive = true;
-    FTimer = std::thread([this] { TimerLoop(); });
+    FTimer = std::thread([this, wnd] { GuardedThreadCall(wnd, [this] { TimerLoop(); }); });
 }
 
 void TSecretPanel::Stop() {
@@ -88,9 +49,10 @@ void TSecretPanel::Stop() {
             std::lock_guard<std::mutex> lock(FLock);
             FStopping = true;
         }
-        FWake.notify_all();
+        SetEvent(FStopEvent.Get());
         FTimer.join();
     }
+    FStopEvent.Reset();
     std::lock_guard<std::mutex> lock(FLock);
     FActive = false;
     FScrollCount = 0;
@@ -99,13 +61,38 @@ void TSecretPanel::Stop() {
     FWnd = nullptr;
 }
 
+namespace {
+// Waits until the stop event is set or the time has come; true when stopped. The wait is one that also
+// watches this thread's message queue: under Wine, only such a wait puts what the thread has drawn on the
+// screen while the user-interface thread sleeps in a flash or a blink. Windows shows the drawing either way.
+bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
+    using namespace std::chrono;
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(due - steady_clock::now()) + milliseconds(1);
+        const DWORD ms = left.count() > 0 ? static_cast<DWORD>(left.count()) : 0;
+        const DWORD woke = MsgWaitForMultipleObjects(1, &stop, FALSE, ms, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) return true;
+        if (woke != WAIT_OBJECT_0 + 1) return false; // the time has come (or the wait failed: step anyway)
+        // This thread has no windows; whatever reaches its queue is dropped.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        if (steady_clock::now() >= due) return false;
+    }
+}
+} // namespace
+
 void TSecretPanel::TimerLoop() {
     using Clock = std::chrono::steady_clock;
-    std::unique_lock<std::mutex> lock(FLock);
     Clock::time_point due = Clock::now();
-    while (!FStopping) {
-        due = NextStepDue(due, Clock::now(), std::chrono::milliseconds(FInterval));
-        if (FWake.wait_until(lock, due, [this] { return FStopping; })) break;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(FLock);
+            due = NextStepDue(due, Clock::now(), std::chrono::milliseconds(FInterval));
+        }
+        if (WaitForStopOrDue(FStopEvent.Get(), due)) return;
+        std::lock_guard<std::mutex> lock(FLock);
+        if (FStopping) return;
         StepLocked();
     }
 }

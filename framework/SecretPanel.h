@@ -1,38 +1,14 @@
 // The self-animating band that scrolls one line of text from right to left on a thread of its own.
 #pragma once
 #include "Gdi.h"
+#include "Handle.h"
 #include "Panel.h"
-#include <chrono>
-#include <condition_variable>
+#include "TickerStep.h"
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-
-enum TScrollDirection { sdHorizontal, sdVertical };
-
-// Pixels between the band's edge and its text on every side.
-constexpr int kTickerInset = 3;
-
-// Where the text may be drawn: the client inset on every side; across the movement (horizontal scrolling) it
-// is shrunk at both ends by half the excess over one line, rounded down, so that the line sits in the middle.
-RECT TickerTextArea(const RECT& client, int lineHeight, TScrollDirection direction);
-bool IsEmptyArea(const RECT& area);
-// The area's size along the movement.
-int TickerExtent(const RECT& area, TScrollDirection direction);
-// Pixels from entering at one edge to having left at the other: the text's length plus the area's extent.
-int TickerScrollSpan(int textLength, const RECT& area, TScrollDirection direction);
-// The scroll count after one step: one more until the span is reached, then 0 again when cycled.
-int NextScrollCount(int count, int span, bool cycled);
-// The text's leading edge relative to the area's leading edge for a scroll count.
-int TickerTextOffset(const RECT& area, int count, TScrollDirection direction);
-
-// When the next step is due: one interval after the last was due, so that late wake-ups do not slow the line
-// down; after a stall longer than that it goes on one interval from now and never hurries to catch up.
-std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
-                                                  std::chrono::steady_clock::time_point now,
-                                                  std::chrono::milliseconds interval);
 
 class TSecretPanel : public TPanel {
   public:
@@ -82,7 +58,6 @@ class TSecretPanel : public TPanel {
     // Everything below is shared with the timer thread; the lock also keeps its drawing and the
     // user-interface thread's painting of the band apart.
     mutable std::mutex FLock;
-    std::condition_variable FWake;
     bool FStopping = false;
     bool FCycled = true;
     TScrollDirection FDirection = sdHorizontal;
@@ -101,5 +76,6 @@ class TSecretPanel : public TPanel {
     std::vector<std::string> FFrameLines;
     SIZE FFrameSize = {};
     std::unique_ptr<OffscreenBitmap> FFrame;
+    ScopedHandle FStopEvent; // set to end the timer thread's wait at once
     std::thread FTimer;
 };

@@ -89,7 +89,7 @@ kv_prefix() {
 # A twin of the prefix for the tests that bring a desktop of their own (and so a Wine server of their own):
 # the large files are hard links into the prefix, the small ones that Wine rewrites are copies.
 kv_twin_prefix() {
-    echo "$KV_ROOT/build/windows-x64/wineprefix-twin"
+    echo "${WINEPREFIX:-$(kv_prefix)}-twin"
 }
 
 # The environment of every Wine start: quiet, no Mono or Gecko prompt, and no menu builder, which would

@@ -20,22 +20,18 @@ kv_ensure_wine32() {
     export QEMU_RESERVED_VA=0x82000000
 }
 
+# Needs kv_ensure_packages (scripts/desktop.sh).
 kv_install_wine32() {
-    local missing=() p
-    for p in $KV_WINE32_PACKAGES; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "The 32-bit build's tests need 32-bit Wine. Run once:"
-        echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y ${missing[*]}"
-        return 1
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "The 32-bit build's tests need 32-bit Wine. Run once:"
+            echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $KV_WINE32_PACKAGES"
+            return 1
+        fi
+        # The i386 package lists come with the next update, which kv_ensure_packages runs before installing.
+        dpkg --add-architecture i386
     fi
-    echo "Installing: ${missing[*]}"
-    dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-    # The i386 package lists exist only after an update that follows the new architecture.
-    apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    KV_PACKAGES=$KV_WINE32_PACKAGES kv_ensure_packages
 }
 
 # Whether this machine starts a tiny static 32-bit program (exit(0) by int 0x80), by itself or through qemu.

@@ -8,7 +8,9 @@ endif()
 set(KVINTRA_WINE32 /usr/lib/wine/wine CACHE FILEPATH "The 32-bit Wine loader; its wine server is the 64-bit one")
 set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 
-# One entry per program, not per case: every 32-bit start costs seconds under qemu.
+# One entry per program, not per case: every 32-bit start costs seconds under qemu. Among them the errors
+# thrown inside window procedures (a failing hot-key handler, duplicate hot keys, an unwritable settings file)
+# that must reach the error box through the 32-bit unwinder as they do in the 64-bit build.
 get_property(programs GLOBAL PROPERTY KVINTRA_GTEST_PROGRAMS)
 foreach(program IN LISTS programs)
   add_test(NAME x86_${program} COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1)
@@ -22,7 +24,7 @@ add_test(NAME x86_blackbox_spine COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/bla
 add_test(NAME x86_blackbox_hotkeys
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/hotkeys_test.py ${x86_blackbox}
                  --holder $<TARGET_FILE:hotkeyholder>)
-# Also the exception path: the write error raised inside a window procedure at "Avsluta" reaches the error box.
+# Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
 add_test(NAME x86_blackbox_settings_file
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py ${x86_blackbox})
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file PROPERTIES TIMEOUT 600)

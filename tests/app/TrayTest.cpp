@@ -3,11 +3,14 @@
 #include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
+#include "framework/Handle.h"
 #include "tests/support/PanelFixture.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
 #include <algorithm>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -54,30 +57,72 @@ std::vector<HWND> ShownTrayIcons() {
 }
 
 // Memory in another process, for a control there to write into.
-class RemoteBuffer {
+class RemoteBuffer : NonCopyable {
   public:
     RemoteBuffer(DWORD pid, size_t size)
-        : FProcess(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid)),
-          FAddress(FProcess ? VirtualAllocEx(FProcess, nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr) {
-    }
+        : FProcess(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE |
+                                   PROCESS_QUERY_LIMITED_INFORMATION,
+                               FALSE, pid)),
+          FAddress(FProcess ? VirtualAllocEx(FProcess.Get(), nullptr, size, MEM_COMMIT, PAGE_READWRITE)
+                            : nullptr) {}
     ~RemoteBuffer() {
-        if (FAddress) VirtualFreeEx(FProcess, FAddress, 0, MEM_RELEASE);
-        if (FProcess) CloseHandle(FProcess);
+        if (FAddress) VirtualFreeEx(FProcess.Get(), FAddress, 0, MEM_RELEASE);
     }
-    RemoteBuffer(const RemoteBuffer&) = delete;
-    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
     char* Address() const { return static_cast<char*>(FAddress); }
     bool Write(size_t offset, const void* data, size_t size) const {
-        return WriteProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+        return WriteProcessMemory(FProcess.Get(), Address() + offset, data, size, nullptr) != 0;
     }
     bool Read(size_t offset, void* data, size_t size) const {
-        return ReadProcessMemory(FProcess, Address() + offset, data, size, nullptr) != 0;
+        return ReadProcessMemory(FProcess.Get(), Address() + offset, data, size, nullptr) != 0;
+    }
+    // The shell's process may be 64-bit while this one is 32-bit: it reads structures in its own layout.
+    bool Is64Bit() const {
+        BOOL selfWow = FALSE, otherWow = FALSE;
+        IsWow64Process(GetCurrentProcess(), &selfWow);
+        IsWow64Process(FProcess.Get(), &otherWow);
+        return (sizeof(void*) == 8 || selfWow) && !otherWow;
     }
 
   private:
-    HANDLE FProcess;
+    ScopedHandle FProcess; // declared first: the memory is freed while the process handle is still open
     void* FAddress;
 };
+
+// TTTOOLINFOW as a process of the given pointer width lays it out.
+template <class Ptr> struct ToolInfoOf {
+    UINT cbSize;
+    UINT uFlags;
+    Ptr hwnd;
+    Ptr uId;
+    RECT rect;
+    Ptr hinst;
+    Ptr lpszText;
+    Ptr lParam;
+    Ptr lpReserved;
+};
+static_assert(sizeof(ToolInfoOf<UINT_PTR>) == sizeof(TTTOOLINFOW));
+static_assert(sizeof(ToolInfoOf<UINT64>) == 72);
+
+// Handles and addresses widen as Windows widens them: sign-extended.
+template <class Ptr, class T> Ptr Widened(T value) {
+    return static_cast<Ptr>(reinterpret_cast<INT_PTR>(value));
+}
+
+template <class Ptr>
+std::wstring RemoteToolText(HWND tooltip, HWND icon, const RemoteBuffer& remote, size_t chars) {
+    ToolInfoOf<Ptr> info = {sizeof(info)};
+    info.hwnd = Widened<Ptr>(icon);
+    info.uId = Widened<Ptr>(icon);
+    info.lpszText = Widened<Ptr>(remote.Address() + sizeof(info));
+    const WCHAR empty = 0;
+    remote.Write(0, &info, sizeof(info));
+    remote.Write(sizeof(info), &empty, sizeof(empty));
+    SendMessageW(tooltip, TTM_GETTEXTW, chars, reinterpret_cast<LPARAM>(remote.Address()));
+    std::wstring text(chars, L'\0');
+    remote.Read(sizeof(info), text.data(), (chars - 1) * sizeof(WCHAR));
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
 
 // The tip the notification area shows for an icon, read from the shell's tooltip for it.
 std::string ShownTipOf(HWND icon) {
@@ -85,21 +130,13 @@ std::string ShownTipOf(HWND icon) {
     for (HWND tooltip : TopLevelWindowsOfClass(TOOLTIPS_CLASSA)) {
         DWORD pid = 0;
         GetWindowThreadProcessId(tooltip, &pid);
-        RemoteBuffer remote(pid, sizeof(TTTOOLINFOW) + kChars * sizeof(WCHAR));
+        RemoteBuffer remote(pid, sizeof(ToolInfoOf<UINT64>) + kChars * sizeof(WCHAR));
         if (!remote.Address()) continue;
-        TTTOOLINFOW info = {sizeof(info)};
-        info.hwnd = icon;
-        info.uId = reinterpret_cast<UINT_PTR>(icon);
-        info.lpszText = reinterpret_cast<WCHAR*>(remote.Address() + sizeof(info));
-        const WCHAR empty = 0;
-        remote.Write(0, &info, sizeof(info));
-        remote.Write(sizeof(info), &empty, sizeof(empty));
-        SendMessageW(tooltip, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote.Address()));
-        WCHAR text[kChars] = {};
-        remote.Read(sizeof(info), text, sizeof(text) - sizeof(WCHAR));
-        if (text[0]) {
+        const std::wstring text = remote.Is64Bit() ? RemoteToolText<UINT64>(tooltip, icon, remote, kChars)
+                                                   : RemoteToolText<UINT32>(tooltip, icon, remote, kChars);
+        if (!text.empty()) {
             char ansi[kChars] = {};
-            WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, sizeof(ansi), nullptr, nullptr);
+            WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, ansi, sizeof(ansi), nullptr, nullptr);
             return ansi;
         }
     }

@@ -1,11 +1,12 @@
-"""kvintra.exe from outside: the sponsor line along the display's bottom edge moves left about 30 px a second."""
-import os
+"""kvintra.exe from outside: the sponsor line along the display's bottom edge moves left about 30 px a second,
+also while the number flashes or blinks and the program's user-interface thread sleeps."""
+import ctypes
 import subprocess
 import time
 
 import kvtest
 
-SPONSOR = (55, 55, 55)
+SPONSOR = 55  # the band's background, RGB 55, 55, 55
 PIXELS_PER_SECOND = 1000 / 30  # one pixel per 30 ms step, at most
 
 
@@ -14,34 +15,153 @@ def sponsor_band(app):
     return max(app.display_bands(), key=lambda w: w.top)
 
 
-def band_columns(shot, band):
-    """The band's pixels, one tuple of colours per column."""
-    ys = range(band.client_top, band.client_top + band.client_height)
-    xs = range(band.client_left, band.client_left + band.client_width)
-    return [tuple(shot.pixel(x, y) for y in ys) for x in xs]
+def number_band(app):
+    # The tallest band of the display.
+    return max(app.display_bands(), key=lambda w: w.height)
 
 
 def ink_columns(columns):
-    return [x for x, column in enumerate(columns) if any(c != SPONSOR for c in column)]
+    return [x for x, column in enumerate(columns) if column.strip(bytes([SPONSOR]))]
 
 
-def shift_left(before, after, largest=120):
+def shift_left(before, after, largest=120, smallest=0):
     """The leftward shift that lays the later band best over the earlier one (fewest differing columns)."""
-    return min(range(largest + 1),
-               key=lambda s: sum(1 for x in range(s, len(before)) if before[x] != after[x - s]))
+    def differing(s):
+        return sum(1 for x in range(max(s, 0), min(len(before), len(after) + s)) if before[x] != after[x - s])
+    return min(range(smallest, largest + 1), key=differing)
 
 
-def grab(args, name):
-    """A screenshot's file and its moment (the middle of the screen grab); read it later, so that the reading
-    does not lengthen the time between two shots."""
-    path = os.path.join(args.out, name)
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class Screen:
+    """Reads rectangles of the X screen directly, in a few milliseconds each: a whole screenshot takes too long
+    to catch the line between two steps."""
+
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XGetImage.restype = ctypes.POINTER(XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(None)
+        assert self.display, "cannot open the X display"
+        self.root = self.x.XDefaultRootWindow(self.display)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+    def raw(self, left, top, width, height):
+        """The rectangle's 32-bit pixels, row after row, and the length of a row in bytes."""
+        image = self.x.XGetImage(self.display, self.root, left, top, width, height, 0xFFFFFFFF, 2)  # ZPixmap
+        assert image and image.contents.bits_per_pixel == 32, "unexpected X image"
+        line = image.contents.bytes_per_line
+        data = ctypes.string_at(image.contents.data, line * height)
+        self.x.XDestroyImage(image)
+        return data, line, width
+
+    def band(self, band):
+        return columns_of_raw(self.raw(band.client_left, band.client_top, band.client_width, band.client_height))
+
+    def is_white(self, x, y):
+        data, _, _ = self.raw(x, y, 1, 1)
+        return tuple(data[:3]) == (255, 255, 255)
+
+
+def columns_of_raw(raw):
+    """One column's green values from top to bottom, per column: the sponsor colours differ in green too."""
+    data, line, width = raw
+    return [data[4 * x + 1::line] for x in range(width)]
+
+
+def wait_for_text_well_inside(screen, band):
+    # A hundred columns of text take three seconds or more to leave: no pass ends while the test watches.
+    kvtest.wait_for(lambda: len(ink_columns(screen.band(band))) > 100, timeout=60, step=0.2,
+                    what="sponsor text well inside the band")
+
+
+def watch(screen, band, number, limit):
+    """Samples, as fast as they come, of (moment, number band in its flash colours, sponsor band's columns),
+    until the number has been back at rest for a moment."""
+    samples = []
     start = time.monotonic()
-    subprocess.run(["import", "-window", "root", path], check=True, timeout=30)
-    return path, (start + time.monotonic()) / 2
+    rested = None
+    while time.monotonic() < start + limit:
+        flashing = screen.is_white(number.client_left + 2, number.client_top + 2)
+        moment = time.monotonic()
+        samples.append((moment, flashing, screen.raw(band.client_left, band.client_top, band.client_width,
+                                                     band.client_height)))
+        seen = any(f for _, f, _ in samples)
+        rested = None if flashing or not seen else (rested or moment)
+        if rested and moment - rested > 0.3:
+            break
+        time.sleep(0.005)
+    return [(t, f, columns_of_raw(raw)) for t, f, raw in samples]
 
 
-def columns_of(path, band):
-    return band_columns(kvtest.Image(path), band)
+def check_moves_during(samples, what):
+    """The sponsor text shows while the number is in its flash colours, at positions that advance leftwards."""
+    flashing = [s for s in samples if s[1]]
+    assert flashing, "never saw the %s" % what
+    first, last = flashing[0][0], flashing[-1][0]
+    during = [(t, columns) for t, _, columns in samples if first <= t <= last and ink_columns(columns)]
+    print("%s: %.2f s in flash colours, %d samples, %d with the sponsor text" %
+          (what, last - first, len(samples), len(during)))
+    assert len(during) >= 3, "the sponsor text did not show during the %s" % what
+    # Each sample against the one before: a few pixels at most, and never back to the right.
+    steps = [shift_left(a[1], b[1], largest=int((b[0] - a[0]) * PIXELS_PER_SECOND) + 3, smallest=-3)
+             for a, b in zip(during, during[1:])]
+    assert all(step >= 0 for step in steps), "the sponsor text went back during the %s: %s" % (what, steps)
+    moved, elapsed = sum(steps), during[-1][0] - during[0][0]
+    expected = elapsed * PIXELS_PER_SECOND
+    shown = sum(1 for step in steps if step)
+    print("  moved %d px in %.2f s (at most %.0f expected), seen at %d positions" % (moved, elapsed, expected,
+                                                                                    shown + 1))
+    assert 0.5 * expected <= moved <= expected + 6, "the %s: moved %d px, about %.0f expected" % (
+        what, moved, expected)
+    # Most steps reach the screen, not only the odd one that a repaint takes along.
+    assert shown >= 0.5 * expected, "the %s: seen at %d positions over %d px" % (what, shown + 1, moved)
+
+
+def test_steady_pace(screen, band):
+    wait_for_text_well_inside(screen, band)
+    t1, first = time.monotonic(), screen.band(band)
+    time.sleep(1.0)
+    t2, second = time.monotonic(), screen.band(band)
+    assert ink_columns(first) and ink_columns(second), "no text on the band"
+
+    moved = shift_left(first, second, largest=60)
+    expected = (t2 - t1) * PIXELS_PER_SECOND
+    print("moved %d px in %.2f s (at most %.0f expected)" % (moved, t2 - t1, expected))
+    # Roughly 30 px a second: one pixel per 30 ms step at most, a little less on a busy machine.
+    assert 0.6 * expected <= moved <= expected + 6, (moved, expected)
+
+
+def test_moving_while_the_number_shows(app, screen, band):
+    number = number_band(app)
+    wait_for_text_well_inside(screen, band)
+    app.probe.click(app.button("Blinka kvintra").hwnd)
+    check_moves_during(watch(screen, band, number, 5), "blink")
+
+    wait_for_text_well_inside(screen, band)
+    field = [e for e in app.edits() if e.visible and e.text == "0"][0]
+    # The probe waits for the field's change, so it runs beside the watching.
+    setter = subprocess.Popen([kvtest.WINE, app.args.probe, "settext", field.hwnd, "7"],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        check_moves_during(watch(screen, band, number, 5), "number flash")
+    finally:
+        setter.wait(timeout=30)
 
 
 def test(app, args):
@@ -49,21 +169,12 @@ def test(app, args):
     band = sponsor_band(app)
     display = app.display()
     assert band.client_top + band.client_height == display.top + display.height, (band, display)
-    # Wait until the line is well inside the band, so that neither shot falls between two passes.
-    kvtest.wait_for(lambda: len(ink_columns(columns_of(grab(args, "sponsor0.png")[0], band))) > 100,
-                    timeout=30, step=0.5, what="sponsor text on the band")
-
-    path1, t1 = grab(args, "sponsor1.png")
-    time.sleep(1.0)
-    path2, t2 = grab(args, "sponsor2.png")
-    first, second = columns_of(path1, band), columns_of(path2, band)
-    assert ink_columns(first) and ink_columns(second), "no text on the band"
-
-    moved = shift_left(first, second)
-    expected = (t2 - t1) * PIXELS_PER_SECOND
-    print("moved %d px in %.2f s (at most %.0f expected)" % (moved, t2 - t1, expected))
-    # Roughly 30 px a second: one pixel per 30 ms step at most, a little less on a busy machine.
-    assert 0.6 * expected <= moved <= expected + 6, (moved, expected)
+    screen = Screen()
+    try:
+        test_steady_pace(screen, band)
+        test_moving_while_the_number_shows(app, screen, band)
+    finally:
+        screen.close()
 
     # Quitting stops the line's thread with the display: the program ends, neither hanging nor crashing.
     app.probe.click(app.button("Avsluta").hwnd)

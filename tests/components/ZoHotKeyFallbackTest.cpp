@@ -132,6 +132,15 @@ class TNotingForm : public TForm {
     }
 };
 
+// An enabled item for the key with the Windows key, as the control panel makes its two.
+THotKeyItem* AddWinItem(TZoHotKeys* hk, TVirtKey key) {
+    THotKeyItem* item = hk->HotKeys()->Add();
+    item->SetVirtKey(key);
+    item->SetModifiers(kWin);
+    item->SetEnabled(true);
+    return item;
+}
+
 class HotKeyFallbackTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -145,14 +154,11 @@ class HotKeyFallbackTest : public ::testing::Test {
         if (Form) Form->Free();
     }
     THotKeyItem* AddItem(TVirtKey key, int index) {
-        THotKeyItem* item = HK->HotKeys()->Add();
-        item->SetVirtKey(key);
-        item->SetModifiers(kWin);
+        THotKeyItem* item = AddWinItem(HK, key);
         item->OnHotKey = [this, index](TObject* sender) {
             EXPECT_EQ(sender, HK);
             ++Calls[index];
         };
-        item->SetEnabled(true);
         return item;
     }
     // A press that the holder gets once the hook is gone: the proof that nothing swallows it any more.
@@ -204,19 +210,13 @@ TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
     auto* form = new TNotingForm(nullptr);
     auto* hk = new TZoHotKeys(form);
     for (TVirtKey key : {vkHome, vkEnd}) {
-        THotKeyItem* item = hk->HotKeys()->Add();
-        item->SetVirtKey(key);
-        item->SetModifiers(kWin);
-        item->SetEnabled(true);
+        THotKeyItem* item = AddWinItem(hk, key);
         EXPECT_TRUE(item->Registered());
         EXPECT_FALSE(item->Fallback());
     }
     EXPECT_FALSE(hk->FallbackRunning());
     // A combination this component holds itself stays with its first item, without a hook.
-    THotKeyItem* twin = hk->HotKeys()->Add();
-    twin->SetVirtKey(vkHome);
-    twin->SetModifiers(kWin);
-    twin->SetEnabled(true);
+    THotKeyItem* twin = AddWinItem(hk, vkHome);
     EXPECT_FALSE(twin->Registered());
     EXPECT_FALSE(twin->Fallback());
     EXPECT_FALSE(hk->FallbackRunning());
@@ -226,10 +226,7 @@ TEST(HotKeyFallback, NoHookWhereEveryRegistrationSucceeds) {
 TEST_F(HotKeyFallbackTest, TheHookGoesWithTheLastItemThatNeedsIt) {
     HotKeyHolderThread other(kWin, vkF7);
     ASSERT_TRUE(other.Held());
-    THotKeyItem* f7 = HK->HotKeys()->Add();
-    f7->SetVirtKey(vkF7);
-    f7->SetModifiers(kWin);
-    f7->SetEnabled(true);
+    THotKeyItem* f7 = AddWinItem(HK, vkF7);
     ASSERT_TRUE(f7->Fallback());
     f7->SetEnabled(false);
     EXPECT_FALSE(f7->Fallback());
@@ -314,10 +311,7 @@ TEST(HotKeyFallbackRetry, AfterTheHolderHasGoneTheItemRegisters) {
     ASSERT_TRUE(holder->Held());
     auto* form = new TNotingForm(nullptr);
     auto* hk = new TZoHotKeys(form);
-    THotKeyItem* home = hk->HotKeys()->Add();
-    home->SetVirtKey(vkHome);
-    home->SetModifiers(kWin);
-    home->SetEnabled(true);
+    THotKeyItem* home = AddWinItem(hk, vkHome);
     int calls = 0, retried = 0;
     home->OnHotKey = [&](TObject*) { ++calls; };
     hk->OnRetried = [&](TObject*) { ++retried; };
@@ -335,4 +329,107 @@ TEST(HotKeyFallbackRetry, AfterTheHolderHasGoneTheItemRegisters) {
     EXPECT_TRUE(PumpUntil([&] { return calls == 1; }));
     form->Free();
     EXPECT_FALSE(probe.Held(kWin, vkHome));
+}
+
+namespace {
+
+// A low-level hook installed before the component's: Windows calls the newest hook first, so this one sees
+// only the key events that the component's hook lets through to other programs.
+class KeyObserverThread : NonCopyable {
+  public:
+    struct Seen {
+        DWORD VirtKey;
+        bool Up;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    KeyObserverThread() : FThread([this] { Run(); }) {
+        std::unique_lock<std::mutex> lock(FMutex);
+        FReady.wait(lock, [this] { return FThreadId != 0; });
+    }
+    ~KeyObserverThread() {
+        PostThreadMessageA(FThreadId, WM_QUIT, 0, 0);
+        FThread.join();
+    }
+    std::vector<Seen> Events() {
+        std::lock_guard<std::mutex> lock(FMutex);
+        return FEvents;
+    }
+
+  private:
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HC_ACTION) {
+            const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+            std::lock_guard<std::mutex> lock(tlsSelf->FMutex);
+            tlsSelf->FEvents.push_back({event->vkCode, wParam == WM_KEYUP || wParam == WM_SYSKEYUP});
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    void Run() {
+        MSG msg;
+        PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        tlsSelf = this;
+        HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, Proc, GetModuleHandleA(nullptr), 0);
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            FThreadId = GetCurrentThreadId();
+        }
+        FReady.notify_all();
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        }
+        UnhookWindowsHookEx(hook);
+    }
+
+    static thread_local KeyObserverThread* tlsSelf;
+    std::mutex FMutex;
+    std::condition_variable FReady;
+    DWORD FThreadId = 0;
+    std::vector<Seen> FEvents;
+    std::thread FThread;
+};
+thread_local KeyObserverThread* KeyObserverThread::tlsSelf = nullptr;
+
+void SendKey(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(in));
+}
+
+} // namespace
+
+TEST(HotKeyFallbackSwallowing, OtherProgramsSeeTheWindowsKeyAndTheMaskButNeverTheKey) {
+    HotKeyHolderThread holder(kWin, vkHome);
+    ASSERT_TRUE(holder.Held());
+    KeyObserverThread others;
+    auto* form = new TNotingForm(nullptr);
+    auto* hk = new TZoHotKeys(form);
+    THotKeyItem* home = AddWinItem(hk, vkHome);
+    int calls = 0;
+    home->OnHotKey = [&](TObject*) { ++calls; };
+    ASSERT_TRUE(home->Fallback());
+    // Home released after the Windows key, then a key of no item as the end mark.
+    for (auto [vk, up] : {std::pair{VK_LWIN, false},
+                          {VK_HOME, false},
+                          {VK_LWIN, true},
+                          {VK_HOME, true},
+                          {VK_F8, false},
+                          {VK_F8, true}})
+        SendKey(static_cast<WORD>(vk), up);
+    using Seen = KeyObserverThread::Seen;
+    const Seen endMark = {VK_F8, true};
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto events = others.Events();
+        return std::find(events.begin(), events.end(), endMark) != events.end();
+    }));
+    PumpPending();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(holder.Presses(), 0);
+    // The mask is injected from the hook's thread, so where it falls among these queued events varies.
+    std::vector<Seen> keys, masks;
+    for (const Seen& e : others.Events())
+        (e.VirtKey == kMaskVirtKey ? masks : keys).push_back(e);
+    EXPECT_EQ(keys, (std::vector<Seen>{{VK_LWIN, false}, {VK_LWIN, true}, {VK_F8, false}, {VK_F8, true}}));
+    EXPECT_EQ(masks, (std::vector<Seen>{{kMaskVirtKey, false}, {kMaskVirtKey, true}}));
+    form->Free();
 }

@@ -1,8 +1,8 @@
 // The display's sponsor line on the desktop: its area and centring, its own pace while the user-interface
 // thread is blocked, recalculation on size and text changes, and many starts and stops in one process.
-#include "app/Maker.h"
-#include "app/uMain.h"
+#include "display/Maker.h"
 #include "display/uBigshow.h"
+#include "framework/Handle.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -16,17 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr uint32_t kSponsorBackground = 0x373737; // RGB 55, 55, 55
-
-// A memory DC for reading pixels back.
-class MemoryDC : NonCopyable {
-  public:
-    explicit MemoryDC(HDC reference) : FDC(CreateCompatibleDC(reference)) {}
-    ~MemoryDC() { DeleteDC(FDC); }
-    HDC Get() const { return FDC; }
-
-  private:
-    HDC FDC;
-};
 
 // The band's client pixels as 0x00RRGGBB, read through its window DC (from any thread).
 struct Shot {
@@ -51,7 +40,7 @@ Shot Grab(HWND wnd) {
     ScopedWindowDC dc(wnd);
     void* bits = nullptr;
     ScopedBitmap dib(CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    MemoryDC memory(dc.Get());
+    ScopedMemoryDC memory(dc.Get());
     {
         ScopedSelect select(memory.Get(), dib.Get());
         BitBlt(memory.Get(), 0, 0, shot.width, shot.height, dc.Get(), 0, 0, SRCCOPY);
@@ -184,13 +173,22 @@ TEST(SponsorLine, ASizeChangeKeepsThePassAndATextChangeStartsOver) {
     display->Free();
 }
 
+// Four blink cycles as the control panel runs them: the whole window painted, then a plain sleep.
+void Blink(TfrmBigshow* display) {
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        display->PaintBlinkFrame(true);
+        Sleep(200);
+        display->PaintBlinkFrame(false);
+        Sleep(200);
+    }
+}
+
 // A blink keeps the user-interface thread asleep for 1600 ms; meanwhile a second thread reads the band twice.
 TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     ErrorBoxWatcher boxes;
-    frmMain = new TfrmMain(nullptr);
-    frmMain->AfterConstruction();
-    ASSERT_NE(frmBigshow, nullptr);
-    HWND band = frmBigshow->SecretPanel1->Handle();
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    HWND band = display->SecretPanel1->Handle();
     ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band)) >= 0; }));
 
     std::atomic<bool> blinking{false};
@@ -205,7 +203,7 @@ TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     });
     const auto start = Clock::now();
     blinking = true;
-    frmMain->FlashaClick(nullptr);
+    Blink(display);
     const auto end = Clock::now();
     reader.join();
 
@@ -214,23 +212,9 @@ TEST(SponsorLine, KeepsMovingWhileTheUserInterfaceThreadIsBlocked) {
     EXPECT_TRUE(first.at > start && second.at < end) << "both readings during the blink";
     // About 26 pixels in 800 ms at one pixel per 30 ms; a frozen line would not move at all.
     EXPECT_GE(first.left - second.left, 10) << first.left << " -> " << second.left;
-    frmMain->Free();
-    EXPECT_EQ(frmBigshow, nullptr);
+    display->Free();
     EXPECT_EQ(boxes.Count(), 0) << boxes.LastText();
 }
-
-// Owns a kernel handle.
-class ScopedHandle : NonCopyable {
-  public:
-    explicit ScopedHandle(HANDLE h) : FHandle(h) {}
-    ~ScopedHandle() {
-        if (FHandle != INVALID_HANDLE_VALUE) CloseHandle(FHandle);
-    }
-    HANDLE Get() const { return FHandle; }
-
-  private:
-    HANDLE FHandle;
-};
 
 int ThreadCount() {
     ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));

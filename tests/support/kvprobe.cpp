@@ -7,6 +7,7 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
+#include "framework/Handle.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,12 +83,11 @@ int PrintMenu() {
 int PrintModules(HWND wnd) {
     DWORD pid = 0;
     if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
-    if (snapshot == INVALID_HANDLE_VALUE) return 1;
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid));
+    if (!snapshot) return 1;
     MODULEENTRY32 entry = {sizeof(entry)};
-    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
+    for (BOOL more = Module32First(snapshot.Get(), &entry); more; more = Module32Next(snapshot.Get(), &entry))
         printf("%s\n", entry.szExePath);
-    CloseHandle(snapshot);
     return 0;
 }
 
@@ -96,17 +96,17 @@ int PrintModules(HWND wnd) {
 int PrintIdealSize(HWND button) {
     DWORD pid = 0;
     if (!GetWindowThreadProcessId(button, &pid)) return 1;
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    ScopedHandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
     if (!process) return 1;
-    void* remote = VirtualAllocEx(process, nullptr, sizeof(SIZE), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    void* remote =
+        VirtualAllocEx(process.Get(), nullptr, sizeof(SIZE), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     SIZE size = {};
     DWORD_PTR answer = 0;
     bool ok = remote &&
               SendMessageTimeoutA(button, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(remote),
                                   SMTO_ABORTIFHUNG, 300, &answer) &&
-              ReadProcessMemory(process, remote, &size, sizeof(size), nullptr);
-    if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
+              ReadProcessMemory(process.Get(), remote, &size, sizeof(size), nullptr);
+    if (remote) VirtualFreeEx(process.Get(), remote, 0, MEM_RELEASE);
     if (!ok) return 1;
     printf("%llu\t%ld\t%ld\n", static_cast<unsigned long long>(answer), size.cx, size.cy);
     return 0;
@@ -150,13 +150,12 @@ int WindowsOf(DWORD pid) {
 }
 
 int ThreadsOf(DWORD pid) {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return -1;
+    ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    if (!snapshot) return -1;
     THREADENTRY32 entry = {sizeof(entry)};
     int count = 0;
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    for (BOOL more = Thread32First(snapshot.Get(), &entry); more; more = Thread32Next(snapshot.Get(), &entry))
         if (entry.th32OwnerProcessID == pid) ++count;
-    CloseHandle(snapshot);
     return count;
 }
 
@@ -236,20 +235,19 @@ long HandlesInSystemList(DWORD pid) {
 int PrintResources(HWND wnd) {
     DWORD pid = 0;
     if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
     if (!process) return 1;
-    long gdi = GetGuiResources(process, GR_GDIOBJECTS);
-    long user = GetGuiResources(process, GR_USEROBJECTS);
+    long gdi = GetGuiResources(process.Get(), GR_GDIOBJECTS);
+    long user = GetGuiResources(process.Get(), GR_USEROBJECTS);
     DWORD handleCount = 0;
-    GetProcessHandleCount(process, &handleCount);
+    GetProcessHandleCount(process.Get(), &handleCount);
     long handles = handleCount;
-    if (gdi == 0) gdi = GdiTableEntries(process);
+    if (gdi == 0) gdi = GdiTableEntries(process.Get());
     if (user == 0) user = WindowsOf(pid);
     if (handles == 0) handles = HandlesInSystemList(pid);
     PROCESS_MEMORY_COUNTERS_EX memory = {};
     memory.cb = sizeof(memory);
-    GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
-    CloseHandle(process);
+    GetProcessMemoryInfo(process.Get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
     printf("%ld\t%ld\t%ld\t%d\t%llu\t%llu\t%llu\t%llu\n", gdi, user, handles, ThreadsOf(pid),
            // Wine leaves the private bytes at 0; the commit charge is the same figure on Windows.
            static_cast<unsigned long long>(memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage),

@@ -1,5 +1,5 @@
 // The sponsor line's step arithmetic: pass length, the empty steps between passes, entry and text area.
-#include "framework/SecretPanel.h"
+#include "framework/TickerStep.h"
 #include <gtest/gtest.h>
 
 namespace {

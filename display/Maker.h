@@ -1,4 +1,4 @@
-// The maker's web domain and address, in one place for the tray menu, the link and the sponsor line.
+// The maker's web domain and address, in one place for the sponsor line, the tray menu and the link.
 #pragma once
 
 // A reserved domain until the maker has a site of its own: no click can lead a hall's staff to a stranger.
@@ -7,4 +7,3 @@ constexpr const char* kMakerDomain = KVINTRA_MAKER_DOMAIN;
 constexpr const char* MakerWebAddress = "https://www." KVINTRA_MAKER_DOMAIN "/";
 constexpr const char* kSponsorText =
     "Programmet är sponsrat av " KVINTRA_MAKER_DOMAIN ", systemutveckling, hemsidor, m.m";
-constexpr const char* kMakerNotice = "(c) Kvintra, " KVINTRA_MAKER_DOMAIN;
