@@ -31,7 +31,7 @@ args = SimpleNamespace(exe=os.path.join(build, "kvintra.exe"), probe=os.path.joi
 os.makedirs(args.out, exist_ok=True)
 WM_CLOSE = 0x0010
 FIELDS = ("GDI objects", "USER objects", "handles", "threads", "private KiB", "peak private KiB",
-          "working set KiB", "peak working set KiB", "peak resident KiB")
+          "working set KiB", "peak working set KiB")
 
 
 def text_lines(shot, menu):
@@ -47,14 +47,14 @@ def text_lines(shot, menu):
     return lines
 
 
-def linux_memory(pid):
-    """Resident private memory and peak resident memory in KiB from Linux, where Wine gives no private bytes."""
-    fields = {}
+def linux_private(pid):
+    """The process's resident private memory in KiB, from Linux, where Wine gives no private bytes."""
     with open("/proc/%d/status" % pid) as f:
         for line in f:
             key, _, value = line.partition(":")
-            fields[key] = value.split()[0] if value.split() else "0"
-    return int(fields.get("RssAnon", 0)), int(fields.get("VmHWM", 0))
+            if key == "RssAnon":
+                return int(value.split()[0])
+    return 0
 
 
 class Soak:
@@ -212,11 +212,10 @@ class Soak:
         self.settle()
         values = [int(v) for v in self.app.probe.run("resources", self.panel).split()]
         values = values[:4] + [v // 1024 for v in values[4:]]
-        private, peak = linux_memory(self.app.proc.pid)
         # Wine answers 0 for the private bytes; Linux knows the process's own resident memory.
         if values[4] == 0:
-            values[4] = private
-        return values + [peak]
+            values[4] = linux_private(self.app.proc.pid)
+        return values
 
 
 def report(soak, samples, rounds, elapsed):
