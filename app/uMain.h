@@ -74,6 +74,8 @@ class TfrmMain : public TForm {
     void Button3Click(TObject* Sender);
     // "Byt skärm", shared by the button and the display's menu.
     void SwitchMonitor();
+    // The tips label and the tray tip name a hot key that this program cannot have.
+    void ShowRefusedKeys(TObject* Sender);
 
   protected:
     // The showing rule: a panel on another monitor comes onto the first monitor of the list.
