@@ -11,10 +11,21 @@ set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 # One entry per program, not per case: every 32-bit start costs seconds under qemu. Among them the errors
 # thrown inside window procedures (a failing hot-key handler, duplicate hot keys, an unwritable settings file)
 # that must reach the error box through the 32-bit unwinder as they do in the 64-bit build.
+#
+# After the restore fuzz test (2100 files restored through one control panel) the emulated 32-bit Wine crashes
+# making the next window (SIGSEGV inside qemu). Each part passes in a process of its own, so the fuzz runs apart.
+set(x86_gtest_filter_settings_tests --gtest_filter=-RestoreFuzz.*)
+add_test(NAME x86_settings_tests_restore_fuzz
+         COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
+set_tests_properties(x86_settings_tests_restore_fuzz PROPERTIES TIMEOUT 300)
+
 get_property(programs GLOBAL PROPERTY KVINTRA_GTEST_PROGRAMS)
 foreach(program IN LISTS programs)
-  add_test(NAME x86_${program} COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1)
-  set_tests_properties(x86_${program} PROPERTIES TIMEOUT 900)
+  add_test(NAME x86_${program}
+           COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
+  # A start takes 5-10 s on an idle machine and a minute or more on a busy one; a hung program must not hold
+  # the suite for long.
+  set_tests_properties(x86_${program} PROPERTIES TIMEOUT 300)
 endforeach()
 
 # The black-box tests drive the 32-bit kvintra.exe; the reading probe and the key holder stay 64-bit, as a
