@@ -12,8 +12,9 @@ set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 # thrown inside window procedures (a failing hot-key handler, duplicate hot keys, an unwritable settings file)
 # that must reach the error box through the 32-bit unwinder as they do in the 64-bit build.
 #
-# After the restore fuzz test (2100 files restored through one control panel) the emulated 32-bit Wine crashes
-# making the next window (SIGSEGV inside qemu). Each part passes in a process of its own, so the fuzz runs apart.
+# After the restore fuzz test (2100 files restored through one control panel) the 32-bit process under qemu
+# crashes making the next window (SIGSEGV; not yet seen in the 64-bit build or on Windows). Each part passes
+# in a process of its own, so the fuzz runs apart until the cause is known.
 set(x86_gtest_filter_settings_tests --gtest_filter=-RestoreFuzz.*)
 add_test(NAME x86_settings_tests_restore_fuzz
          COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
