@@ -5,11 +5,7 @@ cd "$(dirname "$0")/.."
 source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64 kvintra minimal startup_bench
-trap 'kv_stop_all; kv_put_back_settings' EXIT
-kv_set_aside_settings
-kv_say "Starting a virtual two-monitor desktop (a second)"
-kv_start_desktop
-kv_start_wine
+kv_start_measuring_session
 kv_say "Measuring: each program started ten times in turns (about a minute)"
 DISPLAY=$KV_DISPLAY "$KV_WINE" build/windows-x64/startup_bench.exe \
     build/windows-x64/kvintra.exe build/windows-x64/minimal.exe

@@ -261,3 +261,14 @@ kv_put_back_settings() {
     if [ -f "$ini.set-aside" ]; then mv -f "$ini.set-aside" "$ini"; fi
     return 0
 }
+
+# For the test, benchmark and soak commands: the run's settings file set aside (and put back at the exit), a
+# virtual two-monitor desktop and a Wine server on it, everything stopped at the exit.
+kv_start_measuring_session() {
+    trap 'kv_stop_all; kv_put_back_settings' EXIT
+    kv_set_aside_settings
+    kv_say "Starting a virtual two-monitor desktop (a second)"
+    kv_start_desktop
+    kv_start_wine
+    export DISPLAY=$KV_DISPLAY
+}

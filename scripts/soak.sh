@@ -7,12 +7,7 @@ minutes=${1:-10}
 source scripts/desktop.sh
 kv_ensure_packages
 kv_build windows-x64 kvintra kvprobe
-trap 'kv_stop_all; kv_put_back_settings' EXIT
-kv_set_aside_settings
-kv_say "Starting a virtual two-monitor desktop (a second)"
-kv_start_desktop
-kv_start_wine
-export DISPLAY=$KV_DISPLAY
+kv_start_measuring_session
 kv_say "Soaking for $minutes minutes: a line per round, then the figures"
 python3 - "$minutes" "$PWD" <<'PYTHON'
 import os

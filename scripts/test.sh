@@ -8,11 +8,6 @@ kv_ensure_packages
 kv_ensure_wine32
 kv_build windows-x64
 kv_build windows-x86
-trap 'kv_stop_all; kv_put_back_settings' EXIT
-kv_set_aside_settings
-kv_say "Starting a virtual two-monitor desktop (a second)"
-kv_start_desktop
-kv_start_wine
-export DISPLAY=$KV_DISPLAY
+kv_start_measuring_session
 kv_say "Running the tests (about 10 minutes for all; each line says one test's result)"
 ctest --test-dir build/windows-x64 --output-on-failure --timeout 180 "$@"
