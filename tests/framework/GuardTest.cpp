@@ -32,7 +32,8 @@ class Guarded : public testing::Test {
         if (form) form->Free();
     }
     TForm* form = nullptr;
-    ErrorBoxWatcher boxes;
+    // On this thread: a second thread reading the boxes crashes 32-bit Wine under qemu-user, not Windows.
+    ErrorBoxWatcher boxes{ErrorBoxWatcher::OnTheWindowsThread{}};
 };
 
 TEST_F(Guarded, AHandlerFailureShowsTheErrorBoxAndTheWindowGoesOn) {
@@ -112,9 +113,13 @@ BOOL CALLBACK FailingVisit(HWND, LPARAM data) {
 // Inside an enumeration that the program asked for, a failure stops the enumeration and is thrown by the
 // caller once Windows has returned, not shown on the way.
 TEST(CarriedCall, AFailureInAnEnumerationStopsItAndReachesTheCaller) {
-    ErrorBoxWatcher boxes;
+    ErrorBoxWatcher boxes{ErrorBoxWatcher::OnTheWindowsThread{}};
     Search search;
+    // A window to visit: a Wine desktop with no other program may have no top-level window at all.
+    auto* window = new TForm(nullptr);
+    window->Handle();
     EnumWindows(FailingVisit, reinterpret_cast<LPARAM>(&search));
+    window->Free();
     EXPECT_EQ(search.calls, 1);
     ASSERT_TRUE(search.failure);
     EXPECT_THROW(std::rethrow_exception(search.failure), Exception);

@@ -29,12 +29,21 @@ inline void PumpPending() {
 }
 
 // Watches from a second thread for message boxes of this process, records their text and closes them with OK.
+// OnTheWindowsThread watches from a timer of the constructing thread instead (its boxes and pumps drive it).
 class ErrorBoxWatcher {
   public:
+    struct OnTheWindowsThread {};
     ErrorBoxWatcher() : FThread([this] { Run(); }) {}
+    explicit ErrorBoxWatcher(OnTheWindowsThread) : FTimer(SetTimer(nullptr, 0, 20, Tick)) {
+        Current() = this;
+    }
     ~ErrorBoxWatcher() {
         FStop = true;
-        FThread.join();
+        if (FThread.joinable()) FThread.join();
+        if (FTimer) {
+            KillTimer(nullptr, FTimer);
+            Current() = nullptr;
+        }
     }
     int Count() const { return FCount; }
     std::string LastText() const {
@@ -73,30 +82,42 @@ class ErrorBoxWatcher {
         }
         return TRUE;
     }
+    static ErrorBoxWatcher*& Current() {
+        thread_local ErrorBoxWatcher* watcher = nullptr;
+        return watcher;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (Current()) Current()->Poll(false);
+    }
     void Run() {
         while (!FStop) {
-            Search s = {GetCurrentProcessId(), nullptr};
-            EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
-            if (s.found) {
-                std::string text;
-                EnumChildWindows(s.found, FindStatic, reinterpret_cast<LPARAM>(&text));
-                char title[256] = {};
-                GetWindowTextA(s.found, title, sizeof(title));
-                {
-                    std::lock_guard<std::mutex> lock(FMutex);
-                    FLast = text;
-                    FTitle = title;
-                }
-                ++FCount;
-                SendMessageA(s.found, WM_COMMAND, IDOK, 0);
-                Sleep(50);
-            }
+            Poll(true);
             Sleep(20);
+        }
+    }
+    // One look for a box; the watching thread gives the closed box a moment to go.
+    void Poll(bool wait) {
+        Search s = {GetCurrentProcessId(), nullptr};
+        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
+        if (s.found) {
+            std::string text;
+            EnumChildWindows(s.found, FindStatic, reinterpret_cast<LPARAM>(&text));
+            char title[256] = {};
+            GetWindowTextA(s.found, title, sizeof(title));
+            {
+                std::lock_guard<std::mutex> lock(FMutex);
+                FLast = text;
+                FTitle = title;
+            }
+            ++FCount;
+            SendMessageA(s.found, WM_COMMAND, IDOK, 0);
+            if (wait) Sleep(50);
         }
     }
     std::atomic<bool> FStop{false};
     std::atomic<int> FCount{0};
     mutable std::mutex FMutex;
     std::string FLast, FTitle;
+    UINT_PTR FTimer = 0;
     std::thread FThread;
 };
