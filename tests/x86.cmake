@@ -16,10 +16,6 @@ set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 # crashes making the next window (SIGSEGV; not yet seen in the 64-bit build or on Windows). Each part passes
 # in a process of its own, so the fuzz runs apart until the cause is known.
 set(x86_gtest_filter_settings_tests --gtest_filter=-RestoreFuzz.*)
-# The guard's own tests crash the 32-bit process under qemu at their first throw inside a window procedure
-# (SIGSEGV), while the same errors thrown by the control panel's handlers reach the error box in the 32-bit
-# runs of the settings and hot-key tests. Left out until the cause is known.
-set(x86_gtest_filter_framework_tests --gtest_filter=-Guarded.*:CarriedCall.*)
 add_test(NAME x86_settings_tests_restore_fuzz
          COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
 set_tests_properties(x86_settings_tests_restore_fuzz PROPERTIES TIMEOUT 300)
