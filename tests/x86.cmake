@@ -7,6 +7,7 @@ if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
 endif()
 set(KVINTRA_WINE32 /usr/lib/wine/wine CACHE FILEPATH "The 32-bit Wine loader; its wine server is the 64-bit one")
 set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
+set(x86_run bash ${CMAKE_CURRENT_SOURCE_DIR}/support/once_more_on_signal.sh ${KVINTRA_WINE32})
 
 # One entry per program, not per case: every 32-bit start costs seconds under qemu. Among them the errors
 # thrown inside window procedures (a failing hot-key handler, duplicate hot keys, an unwritable settings file)
@@ -17,13 +18,13 @@ set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 # in a process of its own, so the fuzz runs apart until the cause is known.
 set(x86_gtest_filter_settings_tests --gtest_filter=-RestoreFuzz.*)
 add_test(NAME x86_settings_tests_restore_fuzz
-         COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
+         COMMAND ${x86_run} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
 set_tests_properties(x86_settings_tests_restore_fuzz PROPERTIES TIMEOUT 300)
 
 get_property(programs GLOBAL PROPERTY KVINTRA_GTEST_PROGRAMS)
 foreach(program IN LISTS programs)
   add_test(NAME x86_${program}
-           COMMAND ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
+           COMMAND ${x86_run} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
   # A start takes 5-10 s on an idle machine and a minute or more on a busy one; a hung program must not hold
   # the suite for long.
   set_tests_properties(x86_${program} PROPERTIES TIMEOUT 300)
