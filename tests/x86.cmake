@@ -7,7 +7,7 @@ if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
 endif()
 set(KVINTRA_WINE32 /usr/lib/wine/wine CACHE FILEPATH "The 32-bit Wine loader; its wine server is the 64-bit one")
 set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
-set(x86_run bash ${CMAKE_CURRENT_SOURCE_DIR}/support/once_more_on_signal.sh ${KVINTRA_WINE32})
+set(x86_run bash ${CMAKE_CURRENT_SOURCE_DIR}/support/x86_once_more.sh ${KVINTRA_WINE32})
 
 # One entry per program, not per case: every 32-bit start costs seconds under qemu. Among them the errors
 # thrown inside window procedures (a failing hot-key handler, duplicate hot keys, an unwritable settings file)
