@@ -17,6 +17,10 @@ set(x86_run bash ${CMAKE_CURRENT_SOURCE_DIR}/support/x86_once_more.sh ${KVINTRA_
 # crashes making the next window (SIGSEGV; not yet seen in the 64-bit build or on Windows). Each part passes
 # in a process of its own, so the fuzz runs apart until the cause is known.
 set(x86_gtest_filter_settings_tests --gtest_filter=-RestoreFuzz.*)
+# The in-process tests of the hot-key fallback (a keyboard hook on its own thread, a holder thread, keys sent
+# with SendInput) stall now and then under qemu when they follow other test programs in the suite, while they
+# pass run alone. The black-box hot-key test drives the 32-bit fallback from outside instead.
+set(x86_gtest_filter_zohotkey_tests --gtest_filter=-HotKeyFallback*:Endings/HotKeyFallbackEnding.*)
 add_test(NAME x86_settings_tests_restore_fuzz
          COMMAND ${x86_run} ${KVINTRA_X86_BUILD}/settings_tests.exe --gtest_brief=1 --gtest_filter=RestoreFuzz.*)
 set_tests_properties(x86_settings_tests_restore_fuzz PROPERTIES TIMEOUT 300)

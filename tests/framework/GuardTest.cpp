@@ -32,8 +32,7 @@ class Guarded : public testing::Test {
         if (form) form->Free();
     }
     TForm* form = nullptr;
-    // On this thread: a second thread reading the boxes crashes 32-bit Wine under qemu-user, not Windows.
-    ErrorBoxWatcher boxes{ErrorBoxWatcher::OnTheWindowsThread{}};
+    ErrorBoxWatcher boxes;
 };
 
 TEST_F(Guarded, AHandlerFailureShowsTheErrorBoxAndTheWindowGoesOn) {
@@ -113,7 +112,7 @@ BOOL CALLBACK FailingVisit(HWND, LPARAM data) {
 // Inside an enumeration that the program asked for, a failure stops the enumeration and is thrown by the
 // caller once Windows has returned, not shown on the way.
 TEST(CarriedCall, AFailureInAnEnumerationStopsItAndReachesTheCaller) {
-    ErrorBoxWatcher boxes{ErrorBoxWatcher::OnTheWindowsThread{}};
+    ErrorBoxWatcher boxes;
     Search search;
     // A window to visit: a Wine desktop with no other program may have no top-level window at all.
     auto* window = new TForm(nullptr);

@@ -28,23 +28,19 @@ inline void PumpPending() {
     PumpUntil([] { return false; }, 0);
 }
 
-// Watches from a second thread for message boxes of this process, records their text and closes them with OK.
-// OnTheWindowsThread watches from a timer of the constructing thread instead (its boxes and pumps drive it).
+// Watches for message boxes of this process, records their text and closes them with OK. It looks from a
+// timer of the constructing thread, which that thread's boxes and pumps drive: a second thread using the
+// window system while a box is up crashes 32-bit Wine under qemu now and then. The newest watcher of a thread
+// is the one that looks.
 class ErrorBoxWatcher {
   public:
-    struct OnTheWindowsThread {};
-    ErrorBoxWatcher() : FThread([this] { Run(); }) {}
-    explicit ErrorBoxWatcher(OnTheWindowsThread) : FTimer(SetTimer(nullptr, 0, 20, Tick)) {
-        Current() = this;
-    }
+    ErrorBoxWatcher() : FPrevious(Current()), FTimer(SetTimer(nullptr, 0, 20, Tick)) { Current() = this; }
     ~ErrorBoxWatcher() {
-        FStop = true;
-        if (FThread.joinable()) FThread.join();
-        if (FTimer) {
-            KillTimer(nullptr, FTimer);
-            Current() = nullptr;
-        }
+        KillTimer(nullptr, FTimer);
+        Current() = FPrevious;
     }
+    ErrorBoxWatcher(const ErrorBoxWatcher&) = delete;
+    ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
     int Count() const { return FCount; }
     std::string LastText() const {
         std::lock_guard<std::mutex> lock(FMutex);
@@ -87,16 +83,10 @@ class ErrorBoxWatcher {
         return watcher;
     }
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        if (Current()) Current()->Poll(false);
+        if (Current()) Current()->Poll();
     }
-    void Run() {
-        while (!FStop) {
-            Poll(true);
-            Sleep(20);
-        }
-    }
-    // One look for a box; the watching thread gives the closed box a moment to go.
-    void Poll(bool wait) {
+    // One look for a box.
+    void Poll() {
         Search s = {GetCurrentProcessId(), nullptr};
         EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
         if (s.found) {
@@ -111,13 +101,11 @@ class ErrorBoxWatcher {
             }
             ++FCount;
             SendMessageA(s.found, WM_COMMAND, IDOK, 0);
-            if (wait) Sleep(50);
         }
     }
-    std::atomic<bool> FStop{false};
     std::atomic<int> FCount{0};
     mutable std::mutex FMutex;
     std::string FLast, FTitle;
-    UINT_PTR FTimer = 0;
-    std::thread FThread;
+    ErrorBoxWatcher* FPrevious;
+    UINT_PTR FTimer;
 };
