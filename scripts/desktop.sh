@@ -251,7 +251,8 @@ kv_settings_file() {
 kv_set_aside_settings() {
     local ini
     ini=$(kv_settings_file)
-    if [ -f "$ini" ] && [ ! -e "$ini.set-aside" ]; then mv "$ini" "$ini.set-aside"; fi
+    [ -e "$ini.set-aside" ] || [ -e "$ini.none" ] || { [ -f "$ini" ] && mv "$ini" "$ini.set-aside"; } ||
+        touch "$ini.none"
     return 0
 }
 
@@ -259,6 +260,8 @@ kv_put_back_settings() {
     local ini
     ini=$(kv_settings_file)
     if [ -f "$ini.set-aside" ]; then mv -f "$ini.set-aside" "$ini"; fi
+    # With no settings file of the run's own, the next run must not start from one a test left.
+    if [ -e "$ini.none" ]; then rm -f "$ini" "$ini.none"; fi
     return 0
 }
 
