@@ -273,9 +273,11 @@ void TfrmMain::CheckHotKeyDuplicates() {
             throw Exception("Dubbla HotKey-definitioner är inte tillåtna");
         }
 }
+
 void TfrmMain::SaveStoredSettings() {
     FormStorage1->SaveSettings();
 }
+
 void TfrmMain::SetTrayTip(const std::string& tip) {
     RxTrayIcon1->SetHint(tip);
 }
