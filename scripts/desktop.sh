@@ -251,8 +251,10 @@ kv_settings_file() {
 kv_set_aside_settings() {
     local ini
     ini=$(kv_settings_file)
-    [ -e "$ini.set-aside" ] || [ -e "$ini.none" ] || { [ -f "$ini" ] && mv "$ini" "$ini.set-aside"; } ||
-        touch "$ini.none"
+    # The mark of "none" sits beside the prefix, which a first start has yet to make.
+    local none
+    none=$(kv_prefix).no-settings-file
+    [ -e "$ini.set-aside" ] || [ -e "$none" ] || { [ -f "$ini" ] && mv "$ini" "$ini.set-aside"; } || touch "$none"
     return 0
 }
 
@@ -261,7 +263,7 @@ kv_put_back_settings() {
     ini=$(kv_settings_file)
     if [ -f "$ini.set-aside" ]; then mv -f "$ini.set-aside" "$ini"; fi
     # With no settings file of the run's own, the next run must not start from one a test left.
-    if [ -e "$ini.none" ]; then rm -f "$ini" "$ini.none"; fi
+    if [ -e "$(kv_prefix).no-settings-file" ]; then rm -f "$ini" "$(kv_prefix).no-settings-file"; fi
     return 0
 }
 
