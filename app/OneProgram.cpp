@@ -1,10 +1,9 @@
 // One copy of the program per session: the mutex that marks it, and the message-only window a second start
 // asks.
 #include "OneProgram.h"
-#include "framework/Guard.h"
 
 namespace {
-constexpr const char* kRequestClass = "Kvintra.OneProgram";
+const TWindowClass kRequestClass = {.Name = "Kvintra.OneProgram"};
 constexpr const char* kRequestText = "Kvintra";
 
 UINT ShowRequestMessage() {
@@ -28,13 +27,13 @@ TStartOutcome StartOutcome(bool mutexMade, DWORD waitResult) {
 }
 
 bool IsRequestWindow(const TWindowFacts& window, DWORD ownProcessId) {
-    return window.ClassName == kRequestClass && window.Text == kRequestText && window.ProcessId != 0 &&
+    return window.ClassName == kRequestClass.Name && window.Text == kRequestText && window.ProcessId != 0 &&
            window.ProcessId != ownProcessId;
 }
 
 HWND FindRequestWindow(DWORD ownProcessId) {
-    for (HWND wnd = FindWindowExA(HWND_MESSAGE, nullptr, kRequestClass, nullptr); wnd;
-         wnd = FindWindowExA(HWND_MESSAGE, wnd, kRequestClass, nullptr))
+    for (HWND wnd = FindWindowExA(HWND_MESSAGE, nullptr, kRequestClass.Name, nullptr); wnd;
+         wnd = FindWindowExA(HWND_MESSAGE, wnd, kRequestClass.Name, nullptr))
         if (IsRequestWindow(FactsOf(wnd), ownProcessId)) return wnd;
     return nullptr;
 }
@@ -79,30 +78,17 @@ bool TOneProgram::ClaimOrHandOver(int waitMs) {
 void TOneProgram::Listen(std::function<void()> onShowRequest) {
     StopListening();
     FOnShowRequest = std::move(onShowRequest);
-    WNDCLASSEXA wc = {sizeof(wc)};
-    wc.lpfnWndProc = RequestProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kRequestClass;
-    // A second Listen in the same process finds the class already there.
-    WNDCLASSEXA existing = {sizeof(existing)};
-    if (!GetClassInfoExA(wc.hInstance, kRequestClass, &existing)) RegisterClassExA(&wc);
-    FWindow.Reset(CreateWindowExA(0, kRequestClass, kRequestText, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  wc.hInstance, this));
+    FWindow.Create(kRequestClass, {.Text = kRequestText, .Parent = HWND_MESSAGE});
 }
 
 void TOneProgram::StopListening() {
-    FWindow.Reset();
+    FWindow.Destroy();
 }
 
-LRESULT CALLBACK TOneProgram::RequestProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TOneProgram*>(GetWindowLongPtrA(wnd, GWLP_USERDATA));
-    if (self && msg == ShowRequestMessage() && self->FOnShowRequest) {
-        GuardedCall([&] { self->FOnShowRequest(); });
+LRESULT TOneProgram::WindowMessage(const TWindowMessage& m) {
+    if (m.Msg == ShowRequestMessage() && FOnShowRequest) {
+        FOnShowRequest();
         return 0;
     }
-    return DefWindowProcA(wnd, msg, wParam, lParam);
+    return m.PassOn();
 }

@@ -4,6 +4,7 @@
 #include "framework/Handle.h"
 #include "framework/NonCopyable.h"
 #include "framework/Win.h"
+#include "framework/Window.h"
 #include <functional>
 #include <string>
 
@@ -29,21 +30,7 @@ HWND FindRequestWindow(DWORD ownProcessId);
 // Lets the running copy take the foreground and asks it to show its control panel.
 bool AskToShowPanel(HWND requestWindow);
 
-// Owner of one window the program makes without the form layer.
-class ScopedWindow : NonCopyable {
-  public:
-    ~ScopedWindow() { Reset(); }
-    void Reset(HWND wnd = nullptr) {
-        if (FWindow) DestroyWindow(FWindow);
-        FWindow = wnd;
-    }
-    HWND Get() const { return FWindow; }
-
-  private:
-    HWND FWindow = nullptr;
-};
-
-class TOneProgram : NonCopyable {
+class TOneProgram final : NonCopyable, TWindowTarget {
   public:
     static constexpr const char* kMutexName = "Local\\Kvintra.OneProgram";
 
@@ -57,14 +44,14 @@ class TOneProgram : NonCopyable {
     bool ClaimOrHandOver(int waitMs = 10000);
 
     // From now on a request from a second start calls onShowRequest on this thread, in the message queue's
-    // order.
+    // order. Throws when Windows refuses the window that listens.
     void Listen(std::function<void()> onShowRequest);
     void StopListening();
 
   private:
-    static LRESULT CALLBACK RequestProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowMessage(const TWindowMessage& m) override;
     ScopedHandle FMutex;
     bool FOwned = false;
     std::function<void()> FOnShowRequest;
-    ScopedWindow FWindow;
+    TBoundWindow FWindow{*this}; // message-only: a second start finds it by class and text
 };

@@ -2,29 +2,9 @@
 #include "ZoHotKey.h"
 #include "ZoHotKeyFallback.h"
 #include "framework/Form.h"
-#include "framework/Guard.h"
-
-namespace {
-// Where the hooked window keeps its component, so that one plain procedure serves every hooked form.
-constexpr const char* kHookProp = "Kvintra.ZoHotKeys";
-
-// Indexed by the modifier's ordinal.
-constexpr UINT kModifierFlags[] = {MOD_SHIFT, MOD_CONTROL, MOD_ALT, MOD_WIN};
-constexpr const char* kModifierNames[] = {"Shift", "Control", "Alt", "Win"};
-constexpr TModifier kModifierOrder[] = {modShift, modControl, modAlt, modWin};
-} // namespace
-
-UINT ModifiersToFlags(TModifiers Value) {
-    UINT flags = 0;
-    for (TModifier m : kModifierOrder)
-        if (Value.Contains(m)) flags |= kModifierFlags[m];
-    return flags;
-}
 
 std::string HotKeyDisplayName(TModifiers modifiers, TVirtKey key) {
-    std::string text;
-    for (TModifier m : kModifierOrder)
-        if (modifiers.Contains(m)) text += kModifierNames[m];
+    const std::string text = ModifierNames(modifiers);
     if (text.empty()) return VirtKeyNames[key];
     return text + "_" + VirtKeyNames[key];
 }
@@ -187,44 +167,23 @@ void TZoHotKeys::SetHotKeys(THotKeys* Value) {
 void TZoHotKeys::HookOwner() {
     if (IsDesigning()) return;
     // Asking the form for its window creates it when it does not exist yet.
-    HWND wnd = static_cast<TForm*>(Owner())->Handle();
-    if (!SetPropA(wnd, kHookProp, this)) return;
-    FSavedProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
-    FHookedWnd = wnd;
-    SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HookProc));
+    FHook.Swap(static_cast<TForm*>(Owner())->Handle());
 }
 
 void TZoHotKeys::UnhookOwner() {
     // Once the window has gone there is nothing to give back.
-    if (FHookedWnd) {
-        SetWindowLongPtrA(FHookedWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FSavedProc));
-        RemovePropA(FHookedWnd, kHookProp);
-    }
-    FHookedWnd = nullptr;
-    FSavedProc = nullptr;
+    FHook.Restore();
 }
 
-LRESULT CALLBACK TZoHotKeys::HookProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<TZoHotKeys*>(GetPropA(wnd, kHookProp));
-    if (!self) return DefWindowProcA(wnd, msg, wParam, lParam);
-    return GuardedCall(LRESULT(0), [&] { return self->HotKeyWndProc(wnd, msg, wParam, lParam); });
-}
-
-LRESULT TZoHotKeys::HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    // Taken first: a handler may free this component, which then puts the same procedure back.
-    WNDPROC saved = FSavedProc;
-    if (msg == WM_HOTKEY)
-        HotKeyPressed(LOWORD(wParam));
-    else if (msg == WM_DESTROY)
+LRESULT TZoHotKeys::HotKeyWndProc(const TWindowMessage& m) {
+    if (m.Msg == WM_HOTKEY)
+        HotKeyPressed(LOWORD(m.WParam));
+    else if (m.Msg == WM_DESTROY)
         WindowDestroyed();
-    else if (msg == FTaskbarCreated && FTaskbarCreated != 0)
+    else if (m.Msg == FTaskbarCreated && FTaskbarCreated != 0)
         RetryRefused();
-    else if (msg == WM_NCDESTROY) {
-        // The window's last message: its handle must not be used once it has gone.
-        RemovePropA(wnd, kHookProp);
-        FHookedWnd = nullptr;
-    }
-    return CallWindowProcA(saved, wnd, msg, wParam, lParam);
+    // A handler may have freed this component: the message carries where it goes on to.
+    return m.PassOn();
 }
 
 void TZoHotKeys::HotKeyPressed(int id) {
@@ -258,7 +217,7 @@ void TZoHotKeys::RetryRefused() {
 }
 
 bool TZoHotKeys::AddFallback(int id, UINT virtKey, TModifiers modifiers) {
-    if (!FKeyboard) FKeyboard = std::make_unique<TKeyboardFallback>(FHookedWnd);
+    if (!FKeyboard) FKeyboard = std::make_unique<TKeyboardFallback>(HookedWindow());
     return FKeyboard->Add({id, virtKey, modifiers});
 }
 

@@ -1,42 +1,15 @@
 // System-wide hot keys for a form: a collection of key definitions registered for the form's window.
 #pragma once
+#include "ZoHotKeyModifiers.h"
 #include "ZoReg.h"
 #include "framework/Collection.h"
 #include "framework/Win.h"
+#include "framework/Window.h"
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
-
-enum TModifier : uint8_t { modShift, modControl, modAlt, modWin };
-
-// A set of modifiers in one byte: bit n stands for the modifier with ordinal n.
-class TModifiers {
-  public:
-    constexpr TModifiers() = default;
-    constexpr TModifiers(std::initializer_list<TModifier> members) {
-        for (TModifier m : members)
-            FBits |= Bit(m);
-    }
-    constexpr bool Contains(TModifier m) const { return (FBits & Bit(m)) != 0; }
-    constexpr TModifiers operator+(TModifier m) const { return FromBits(FBits | Bit(m)); }
-    constexpr TModifiers operator-(TModifier m) const { return FromBits(FBits & ~Bit(m)); }
-    constexpr bool Empty() const { return FBits == 0; }
-    constexpr uint8_t Bits() const { return FBits; }
-    static constexpr TModifiers FromBits(uint8_t bits) {
-        TModifiers s;
-        s.FBits = bits;
-        return s;
-    }
-    friend constexpr bool operator==(TModifiers a, TModifiers b) = default;
-
-  private:
-    static constexpr uint8_t Bit(TModifier m) { return static_cast<uint8_t>(1u << m); }
-    uint8_t FBits = 0;
-};
-static_assert(sizeof(TModifiers) == 1);
 
 // The keys an item can carry: value, display name, Windows virtual-key code. The row is the ordinal.
 // clang-format off
@@ -166,8 +139,6 @@ enum TSaveLoad : uint8_t { slIniFile, slRegister };
 // Sender is the component; HotKeyIndex the item's current position in the collection.
 using THotKeyEvent = std::function<void(TObject* Sender, uint16_t HotKeyIndex)>;
 
-// The modifier flags of RegisterHotKey; Shift and Alt do not sit on the bits of their ordinals.
-UINT ModifiersToFlags(TModifiers Value);
 // "Win_Home", "ShiftControl_A", "F5": the modifiers' names run together, then "_" and the key's name.
 std::string HotKeyDisplayName(TModifiers modifiers, TVirtKey key);
 
@@ -231,7 +202,7 @@ class THotKeys : public TCollection {
     TZoHotKeys* FComponent;
 };
 
-class TZoHotKeys : public TComponent {
+class TZoHotKeys : public TComponent, TWindowTarget {
   public:
     // The owner must be a form without another TZoHotKeys; takes over the form's window procedure.
     explicit TZoHotKeys(TComponent* AOwner);
@@ -252,7 +223,7 @@ class TZoHotKeys : public TComponent {
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // The window whose messages pass through this component; null when not hooked or once it is gone.
-    HWND HookedWindow() const { return FHookedWnd; }
+    HWND HookedWindow() const { return FHook.Window(); }
     // True while the keyboard hook of refused combinations runs.
     bool FallbackRunning() const;
     // Called after a new taskbar has made the component try the refused combinations again.
@@ -262,8 +233,8 @@ class TZoHotKeys : public TComponent {
     static TComponent* CheckedOwner(TComponent* AOwner);
     void HookOwner();
     void UnhookOwner();
-    static LRESULT CALLBACK HookProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT HotKeyWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowMessage(const TWindowMessage& m) override { return HotKeyWndProc(m); }
+    LRESULT HotKeyWndProc(const TWindowMessage& m);
     void HotKeyPressed(int id);
     void WindowDestroyed();
     void RetryRefused();
@@ -277,8 +248,8 @@ class TZoHotKeys : public TComponent {
     // A new taskbar means a new Explorer, which may have given up combinations it held.
     const UINT FTaskbarCreated;
     std::unique_ptr<THotKeys> FHotKeys;
-    WNDPROC FSavedProc = nullptr;
-    HWND FHookedWnd = nullptr;
+    // Stands in the owner form's window procedure from construction to destruction.
+    TSwappedProc FHook{*this};
     TSaveLoad FSaveLoadFrom = slRegister;
     std::string FIniFileName;
     TZoReg* FZoReg = nullptr; // not owned

@@ -1,6 +1,7 @@
 // The key rule of the hot-key fallback and the hook thread that applies it.
 #include "ZoHotKeyFallback.h"
 #include "framework/Guard.h"
+#include "framework/Handle.h"
 
 namespace {
 // A low-level hook procedure gets no context of its own; each hook thread serves exactly one fallback.
@@ -12,29 +13,7 @@ constexpr UINT kInjectMaskMessage = WM_APP + 1;
 bool KeyDown(int vk) {
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
-
-// Owner of one installed hook.
-class ScopedHook : NonCopyable {
-  public:
-    explicit ScopedHook(HHOOK hook) : FHook(hook) {}
-    ~ScopedHook() {
-        if (FHook) UnhookWindowsHookEx(FHook);
-    }
-    explicit operator bool() const { return FHook != nullptr; }
-
-  private:
-    HHOOK FHook;
-};
 } // namespace
-
-TModifiers HeldModifiers(bool shift, bool control, bool alt, bool leftWin, bool rightWin) {
-    TModifiers held;
-    if (shift) held = held + modShift;
-    if (control) held = held + modControl;
-    if (alt) held = held + modAlt;
-    if (leftWin || rightWin) held = held + modWin;
-    return held;
-}
 
 TKeyVerdict TFallbackKeyRule::KeyEvent(UINT vk, bool down, TModifiers held,
                                        const std::vector<TFallbackKey>& keys) {

@@ -1,6 +1,6 @@
 // A keyboard hook that delivers hot keys Windows refused to register, as if they had been registered.
 #pragma once
-#include "ZoHotKey.h"
+#include "ZoHotKeyModifiers.h"
 #include "framework/NonCopyable.h"
 #include <bitset>
 #include <future>
@@ -34,9 +34,6 @@ class TFallbackKeyRule {
   private:
     std::bitset<256> FSwallowed;
 };
-
-// The held modifiers as a set; either Windows key counts as the Windows key.
-TModifiers HeldModifiers(bool shift, bool control, bool alt, bool leftWin, bool rightWin);
 
 // The key event injected so that the Windows key's release is not taken for a lone press; the hook lets
 // it through by its mark.

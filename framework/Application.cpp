@@ -1,11 +1,15 @@
 // Process set-up, message loop and the error box.
 #include "Application.h"
 #include "Form.h"
+#include "Guard.h"
 
 TApplication::TApplication() {
     SetProcessDPIAware();
     // A hall display must stay lit: no monitor power-off or idle sleep while the program runs.
     SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
+
+    // What fails where Windows calls into the program ends in the application's error box.
+    InstallFailureReport(ShowException);
 }
 
 TApplication::~TApplication() {

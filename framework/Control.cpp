@@ -1,9 +1,11 @@
 // Window creation, message routing and docking shared by all the program's windows.
 #include "Control.h"
-#include "Guard.h"
+#include "Exception.h"
 #include <algorithm>
 
-static const char* const kOwnClassName = "KvintraControl";
+namespace {
+const TWindowClass kOwnClass = {.Name = "KvintraControl", .Style = CS_DBLCLKS, .Cursor = IDC_ARROW};
+} // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TComponent(AOwner) {
     FFont.OnChange = [this] { FontChanged(); };
@@ -18,20 +20,6 @@ TWinControl::~TWinControl() {
     if (FParent) SetParent(nullptr);
 }
 
-const char* TWinControl::RegisterOwnClass() {
-    WNDCLASSEXA existing = {sizeof(existing)};
-    if (!GetClassInfoExA(GetModuleHandleA(nullptr), kOwnClassName, &existing)) {
-        WNDCLASSEXA wc = {sizeof(wc)};
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = WndProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        wc.lpszClassName = kOwnClassName;
-        if (!RegisterClassExA(&wc)) throw Exception("Error registering window class");
-    }
-    return kOwnClassName;
-}
-
 void TWinControl::CreateParams(TCreateParams& params) {
     params.Parent = FParent ? FParent->Handle() : nullptr;
     if (FVisible) params.Style |= WS_VISIBLE;
@@ -41,94 +29,61 @@ void TWinControl::CreateParams(TCreateParams& params) {
 void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
-    const bool stock = params.ClassName != nullptr;
-    const char* cls = stock ? params.ClassName : RegisterOwnClass();
-    HWND wnd =
-        CreateWindowExA(params.ExStyle, cls, FCaption.c_str(), params.Style, FLeft, FTop, FWidth, FHeight,
-                        params.Parent, nullptr, GetModuleHandleA(nullptr), stock ? nullptr : this);
-    if (!wnd) throw Exception("Error creating window");
-    if (stock) {
-        FHandle = wnd;
-        SetWindowLongPtrA(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        FStockProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StockWndProc)));
-    }
-    SendMessageA(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
+    const TWindowSpec spec = {.Text = FCaption.c_str(),
+                              .Style = params.Style,
+                              .ExStyle = params.ExStyle,
+                              .Left = FLeft,
+                              .Top = FTop,
+                              .Width = FWidth,
+                              .Height = FHeight,
+                              .Parent = params.Parent};
+    if (params.ClassName)
+        CreateStockWnd(params.ClassName, spec);
+    else
+        FOwnWindow.Create(kOwnClass, spec);
+    SendMessageA(Wnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
+}
+
+// A stock control makes its window with its own procedure; ours stands in it from then on.
+void TWinControl::CreateStockWnd(const char* className, const TWindowSpec& spec) {
+    ScopedWindow made(CreateWindowExA(spec.ExStyle, className, spec.Text, spec.Style, spec.Left, spec.Top,
+                                      spec.Width, spec.Height, spec.Parent, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr));
+    if (!made) throw Exception("Error creating window");
+    FStockProc.Swap(made.Get());
+    made.Release(); // destroyed with the control from now on
 }
 
 HWND TWinControl::Handle() {
-    if (FHandle) return FHandle;
+    if (HandleAllocated()) return Wnd();
     // Siblings are made together and in creation order, which is also the order of the Tab key.
     if (FParent)
         FParent->CreateChildHandles();
     else
         CreateWnd();
-    return FHandle;
+    return Wnd();
 }
 
 void TWinControl::CreateChildHandles() {
     Handle();
     for (TWinControl* c : FControls)
-        if (!c->FHandle) c->CreateWnd();
+        if (!c->HandleAllocated()) c->CreateWnd();
 }
 
 void TWinControl::DestroyHandle() {
-    if (FHandle) DestroyWindow(FHandle);
-    FHandle = nullptr;
+    if (HWND wnd = Wnd()) DestroyWindow(wnd);
 }
 
 TWinControl* TWinControl::FromHandle(HWND wnd) {
-    if (!wnd) return nullptr;
-    WNDPROC proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
-    char cls[64] = {};
-    GetClassNameA(wnd, cls, sizeof(cls));
-    // Only windows of our own class, or stock windows we subclassed, carry our object.
-    if (lstrcmpiA(cls, kOwnClassName) != 0 && proc != StockWndProc) return nullptr;
-    return reinterpret_cast<TWinControl*>(GetWindowLongPtrA(wnd, GWLP_USERDATA));
+    return dynamic_cast<TWinControl*>(WindowTargetOf(wnd));
 }
 
-LRESULT CALLBACK TWinControl::WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-        auto* cs = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        auto* self = static_cast<TWinControl*>(cs->lpCreateParams);
-        self->FHandle = wnd;
-        SetWindowLongPtrA(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrA(wnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(wnd, msg, wParam, lParam);
-    return self->Dispatch(msg, wParam, lParam);
-}
-
-LRESULT CALLBACK TWinControl::StockWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrA(wnd, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(wnd, msg, wParam, lParam);
-    return self->Dispatch(msg, wParam, lParam);
-}
-
-LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
-    HWND wnd = FHandle;
-    const LRESULT result = GuardedCall(LRESULT(0), [&] {
-        if (msg == kFailureMessage) RethrowPostedFailure(lParam);
-        return HandleMessage(msg, wParam, lParam);
-    });
-    if (msg == WM_NCDESTROY && wnd) {
-        ShowPendingFailures(wnd);
-        SetWindowLongPtrA(wnd, GWLP_USERDATA, 0);
-        if (FHandle == wnd) FHandle = nullptr;
-    }
-    return result;
-}
-
-// A failure posted from another thread just before the window went is still shown, and its memory freed.
-void TWinControl::ShowPendingFailures(HWND wnd) {
-    MSG m;
-    while (PeekMessageA(&m, wnd, kFailureMessage, kFailureMessage, PM_REMOVE))
-        GuardedCall([&] { RethrowPostedFailure(m.lParam); });
+LRESULT TWinControl::WindowMessage(const TWindowMessage& m) {
+    return HandleMessage(m.Msg, m.WParam, m.LParam);
 }
 
 LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (FStockProc) return CallWindowProcA(FStockProc, FHandle, msg, wParam, lParam);
-    return DefWindowProcA(FHandle, msg, wParam, lParam);
+    return TWindowMessage{Wnd(), msg, wParam, lParam, FStockProc.Saved()}.PassOn();
 }
 
 LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -142,7 +97,7 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_SIZE:
-        if (!FStockProc) {
+        if (!IsStock()) {
             UpdateBoundsFromWindow();
             Realign();
             for (TWinControl* child : FControls)
@@ -151,18 +106,18 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_MOVE:
-        if (!FStockProc) UpdateBoundsFromWindow();
+        if (!IsStock()) UpdateBoundsFromWindow();
         break;
     }
     return DefaultHandler(msg, wParam, lParam);
 }
 
 void TWinControl::UpdateBoundsFromWindow() {
-    if (!FHandle) return;
+    if (!Wnd()) return;
     RECT r;
-    GetWindowRect(FHandle, &r);
-    if (!IsTopLevel() && GetParent(FHandle))
-        MapWindowPoints(HWND_DESKTOP, GetParent(FHandle), reinterpret_cast<POINT*>(&r), 2);
+    GetWindowRect(Wnd(), &r);
+    if (!IsTopLevel() && GetParent(Wnd()))
+        MapWindowPoints(HWND_DESKTOP, GetParent(Wnd()), reinterpret_cast<POINT*>(&r), 2);
     FLeft = r.left;
     FTop = r.top;
     FWidth = r.right - r.left;
@@ -174,7 +129,7 @@ void TWinControl::SetParent(TWinControl* value) {
     if (FParent) {
         auto& siblings = FParent->FControls;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        if (FHandle && !(ComponentState() & csDestroying)) DestroyHandle();
+        if (HandleAllocated() && !(ComponentState() & csDestroying)) DestroyHandle();
         FParent->Realign();
     }
     FParent = value;
@@ -192,8 +147,8 @@ void TWinControl::SetBoundsRaw(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (FHandle)
-        SetWindowPos(FHandle, nullptr, left, top, width, height,
+    if (Wnd())
+        SetWindowPos(Wnd(), nullptr, left, top, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0));
 }
 
@@ -265,10 +220,10 @@ void TWinControl::SetColor(TColor v) {
 }
 
 std::string TWinControl::Caption() const {
-    if (!FHandle || !FStockProc) return FCaption;
-    int len = GetWindowTextLengthA(FHandle);
+    if (!IsStock()) return FCaption;
+    int len = GetWindowTextLengthA(Wnd());
     std::string text(static_cast<size_t>(len) + 1, '\0');
-    GetWindowTextA(FHandle, text.data(), len + 1);
+    GetWindowTextA(Wnd(), text.data(), len + 1);
     text.resize(static_cast<size_t>(len));
     return text;
 }
@@ -276,39 +231,39 @@ std::string TWinControl::Caption() const {
 void TWinControl::SetCaption(const std::string& v) {
     if (v == Caption()) return;
     FCaption = v;
-    if (FHandle) SetWindowTextA(FHandle, v.c_str());
+    if (Wnd()) SetWindowTextA(Wnd(), v.c_str());
     CaptionChanged();
     Invalidate();
 }
 
 void TWinControl::SetVisible(bool v) {
     FVisible = v;
-    if (FHandle) ShowWindow(FHandle, v ? SW_SHOW : SW_HIDE);
+    if (Wnd()) ShowWindow(Wnd(), v ? SW_SHOW : SW_HIDE);
     if (FParent && FAlign != alNone) FParent->Realign();
 }
 
 void TWinControl::SetEnabled(bool v) {
     FEnabled = v;
-    if (FHandle) EnableWindow(FHandle, v);
+    if (Wnd()) EnableWindow(Wnd(), v);
 }
 
 void TWinControl::Invalidate() {
-    if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
+    if (Wnd()) InvalidateRect(Wnd(), nullptr, TRUE);
 }
 
 void TWinControl::Repaint() {
-    if (!FHandle) return;
-    InvalidateRect(FHandle, nullptr, TRUE);
-    UpdateWindow(FHandle);
+    if (!Wnd()) return;
+    InvalidateRect(Wnd(), nullptr, TRUE);
+    UpdateWindow(Wnd());
 }
 
 void TWinControl::SetFocus() {
-    if (FHandle) ::SetFocus(FHandle);
+    if (Wnd()) ::SetFocus(Wnd());
 }
 
 void TWinControl::FontChanged() {
-    if (FHandle) {
-        SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
+    if (Wnd()) {
+        SendMessageA(Wnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
         Invalidate();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include "Component.h"
 #include "Font.h"
+#include "Window.h"
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct TCreateParams {
     HWND Parent = nullptr;
 };
 
-class TWinControl : public TComponent {
+class TWinControl : public TComponent, public TWindowTarget {
   public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
@@ -25,7 +26,7 @@ class TWinControl : public TComponent {
     HWND Handle();
     // Makes this window and the windows of all its children that have none yet.
     void CreateChildHandles();
-    bool HandleAllocated() const { return FHandle != nullptr; }
+    bool HandleAllocated() const { return Wnd() != nullptr; }
     void DestroyHandle();
 
     TWinControl* Parent() const { return FParent; }
@@ -95,16 +96,16 @@ class TWinControl : public TComponent {
     virtual bool IsTopLevel() const { return false; }
 
   private:
-    static LRESULT CALLBACK WndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK StockWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    static const char* RegisterOwnClass();
-    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
-    static void ShowPendingFailures(HWND wnd);
+    LRESULT WindowMessage(const TWindowMessage& m) override;
+    void CreateStockWnd(const char* className, const TWindowSpec& spec);
+    // The window, whichever way it was made.
+    HWND Wnd() const { return FOwnWindow.Handle() ? FOwnWindow.Handle() : FStockProc.Window(); }
+    bool IsStock() const { return FStockProc.Window() != nullptr; }
     void RememberAnchorDistances();
     void ApplyAnchors();
 
-    HWND FHandle = nullptr;
-    WNDPROC FStockProc = nullptr; // the stock class's own procedure, for stock controls
+    TBoundWindow FOwnWindow{*this}; // a window of our own class
+    TSwappedProc FStockProc{*this}; // or a stock control, its procedure swapped for ours
     TWinControl* FParent = nullptr;
     std::vector<TWinControl*> FControls;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

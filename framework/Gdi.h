@@ -1,23 +1,14 @@
 // Small owners for GDI objects, device contexts and selections, so that none can leak on any path.
 #pragma once
+#include "Handle.h"
 #include "NonCopyable.h"
 #include "Win.h"
 
+template <class H> void DeleteGdiObject(H object) {
+    DeleteObject(object);
+}
 // Owns one GDI object (font, brush, bitmap, pen) and deletes it.
-template <class H> class ScopedGdiObject : NonCopyable {
-  public:
-    explicit ScopedGdiObject(H h = nullptr) : FHandle(h) {}
-    ~ScopedGdiObject() { Reset(); }
-    void Reset(H h = nullptr) {
-        if (FHandle) DeleteObject(FHandle);
-        FHandle = h;
-    }
-    H Get() const { return FHandle; }
-    explicit operator bool() const { return FHandle != nullptr; }
-
-  private:
-    H FHandle;
-};
+template <class H> using ScopedGdiObject = ScopedOwner<H, DeleteGdiObject<H>>;
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBrush = ScopedGdiObject<HBRUSH>;
 using ScopedBitmap = ScopedGdiObject<HBITMAP>;
@@ -98,17 +89,4 @@ class OffscreenBitmap : NonCopyable {
     ScopedMemoryDC FDC;
     ScopedBitmap FBitmap;
     ScopedSelect FSelect; // declared last: unselects before the bitmap and the DC go
-};
-
-// Owns an icon loaded or created for the program.
-class ScopedIcon : NonCopyable {
-  public:
-    explicit ScopedIcon(HICON h = nullptr) : FHandle(h) {}
-    ~ScopedIcon() {
-        if (FHandle) DestroyIcon(FHandle);
-    }
-    HICON Get() const { return FHandle; }
-
-  private:
-    HICON FHandle;
 };

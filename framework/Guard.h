@@ -1,21 +1,27 @@
 // One guard for every place where Windows calls into the program: no exception may unwind through a Windows
-// frame, so whatever a handler throws ends in the error box here and the program goes on.
+// frame, so whatever a handler throws ends in the report that the application installs, and the program goes
+// on.
 #pragma once
-#include "Application.h"
 #include "Exception.h"
 #include "Win.h"
 #include <exception>
 #include <memory>
 #include <utility>
 
-// Runs body; a failure of any kind goes to the error box and fallback is returned instead.
+// Shows a failure to the operator; the application installs its error box as the report, on its own thread.
+using TFailureReport = void (*)(const std::exception& e);
+void InstallFailureReport(TFailureReport report);
+// Hands the failure to the installed report.
+void ReportFailure(const std::exception& e) noexcept;
+
+// Runs body; a failure of any kind is reported and fallback is returned instead.
 template <class R, class F> R GuardedCall(R fallback, F&& body) noexcept {
     try {
         return std::forward<F>(body)();
     } catch (const std::exception& e) {
-        TApplication::ShowException(e);
+        ReportFailure(e);
     } catch (...) {
-        TApplication::ShowException(Exception("Unknown error"));
+        ReportFailure(Exception("Unknown error"));
     }
     return fallback;
 }
@@ -37,16 +43,27 @@ constexpr UINT kFailureMessage = WM_APP + 2;
     std::rethrow_exception(*failure);
 }
 
-// The guard for a thread's entry point: a failure of any kind goes to the window's thread, which shows it in
-// the error box; the thread then ends.
-template <class F> void GuardedThreadCall(HWND reportTo, F&& body) noexcept {
+// Hands the failure being handled to the window's thread, which shows it. reportTo: a window of a class of
+// ours.
+void PostFailure(HWND reportTo) noexcept;
+
+// The guard for code on another thread (a thread's entry point, a hook procedure): a failure of any kind goes
+// to the window's thread, which shows it in the error box; nothing is shown on this thread, and fallback is
+// returned instead.
+template <class R, class F> R GuardedThreadCall(HWND reportTo, R fallback, F&& body) noexcept {
     try {
-        std::forward<F>(body)();
+        return std::forward<F>(body)();
     } catch (...) {
-        auto failure = std::make_unique<std::exception_ptr>(std::current_exception());
-        if (PostMessageA(reportTo, kFailureMessage, 0, reinterpret_cast<LPARAM>(failure.get())))
-            failure.release(); // the message owns it now
+        PostFailure(reportTo);
     }
+    return fallback;
+}
+
+template <class F> void GuardedThreadCall(HWND reportTo, F&& body) noexcept {
+    GuardedThreadCall(reportTo, 0, [&] {
+        std::forward<F>(body)();
+        return 0;
+    });
 }
 
 // The guard for a callback inside a Windows call that the program makes (an enumeration): a failure is kept

@@ -2,7 +2,6 @@
 // menu.
 #include "TrayIcon.h"
 #include "Control.h"
-#include "Gdi.h"
 #include "Menu.h"
 #include <shellapi.h>
 #include <utility>
@@ -75,7 +74,7 @@ HWND TRxTrayIcon::Handle() {
 }
 
 void TRxTrayIcon::SetIcon(HICON icon) {
-    FIcon = std::make_unique<ScopedIcon>(icon);
+    FIcon.Reset(icon);
     if (FActive) Notify(NIM_MODIFY);
 }
 
@@ -105,7 +104,7 @@ bool TRxTrayIcon::Notify(DWORD message) {
     if (message != NIM_DELETE) {
         nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
         nid.uCallbackMessage = CallbackMessage;
-        nid.hIcon = FIcon ? FIcon->Get() : nullptr;
+        nid.hIcon = FIcon.Get();
         lstrcpynA(nid.szTip, TrayShownTip(FHint).c_str(), sizeof(nid.szTip));
     }
     return Shell_NotifyIconA(message, &nid) != FALSE;

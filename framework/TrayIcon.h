@@ -2,12 +2,12 @@
 // receives.
 #pragma once
 #include "Component.h"
+#include "Handle.h"
 #include "Win.h"
 #include <memory>
 #include <string>
 
 class TPopupMenu;
-class ScopedIcon;
 class TTrayWindow;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -55,7 +55,7 @@ class TRxTrayIcon : public TComponent {
     bool Notify(DWORD message);
 
     std::unique_ptr<TTrayWindow> FWindow;
-    std::unique_ptr<ScopedIcon> FIcon;
+    ScopedIcon FIcon;
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr; // not owned: a component of the same owner
     const UINT FTaskbarCreated;
