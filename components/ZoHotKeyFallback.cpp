@@ -81,7 +81,8 @@ void TKeyboardFallback::Stop() {
 }
 
 void TKeyboardFallback::Run(std::promise<bool> installed) {
-    GuardedCall([&] {
+    // No error box on this thread: it would keep the hook from answering.
+    GuardedThreadCall(FTarget, [&] {
         MSG msg;
         // The thread's queue must exist before anyone is told its identifier.
         PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
@@ -98,7 +99,7 @@ void TKeyboardFallback::Run(std::promise<bool> installed) {
 }
 
 LRESULT CALLBACK TKeyboardFallback::LowLevelProc(int code, WPARAM wParam, LPARAM lParam) {
-    const bool swallow = code == HC_ACTION && GuardedCall(false, [&] {
+    const bool swallow = code == HC_ACTION && GuardedThreadCall(tlsFallback->FTarget, false, [&] {
                              return tlsFallback->Swallow(wParam, *reinterpret_cast<KBDLLHOOKSTRUCT*>(lParam));
                          });
     return swallow ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);

@@ -45,8 +45,9 @@ inline constexpr ULONG_PTR kMaskMark = 0x4B564E54;
 // hook that keeps it waiting, and the user-interface thread may be busy for seconds.
 class TKeyboardFallback : NonCopyable {
   public:
+    // target: the window the presses go to, and the failures of the hook's thread.
     explicit TKeyboardFallback(HWND target) : FTarget(target) {}
-    ~TKeyboardFallback() { Stop(); }
+    virtual ~TKeyboardFallback() { Stop(); }
     // Stands in for the combination (replacing one with the same identifier); false when Windows would not
     // install the hook, and the combination is then not kept.
     bool Add(const TFallbackKey& key);
@@ -56,11 +57,15 @@ class TKeyboardFallback : NonCopyable {
     void Stop();
     bool Running() const { return FThread.joinable(); }
 
+  protected:
+    // What the hook does with one key event, on the hook's thread: true swallows it. Virtual so that a test
+    // can make it fail.
+    virtual bool Swallow(WPARAM message, const KBDLLHOOKSTRUCT& event);
+
   private:
     bool Start();
     static LRESULT CALLBACK LowLevelProc(int code, WPARAM wParam, LPARAM lParam);
     void Run(std::promise<bool> installed);
-    bool Swallow(WPARAM message, const KBDLLHOOKSTRUCT& event);
     static void InjectMask();
 
     std::thread FThread;

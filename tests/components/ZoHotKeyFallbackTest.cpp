@@ -433,3 +433,39 @@ TEST(HotKeyFallbackSwallowing, OtherProgramsSeeTheWindowsKeyAndTheMaskButNeverTh
     EXPECT_EQ(masks, (std::vector<Seen>{{kMaskVirtKey, false}, {kMaskVirtKey, true}}));
     form->Free();
 }
+
+namespace {
+
+// A fallback whose hook fails at every key event.
+class TFailingFallback : public TKeyboardFallback {
+  public:
+    using TKeyboardFallback::TKeyboardFallback;
+    // The hook ends before this part goes.
+    ~TFailingFallback() override { Stop(); }
+
+  protected:
+    bool Swallow(WPARAM, const KBDLLHOOKSTRUCT&) override { throw Exception("Kroken föll"); }
+};
+
+} // namespace
+
+// An error box on the hook's thread would keep the hook from answering while it waits for OK: the failure
+// goes to the window's thread, and the key to the other programs.
+TEST(HotKeyFallbackFailure, AFailureOfTheHookIsShownOnTheWindowsThreadAndTheKeyGoesOn) {
+    auto* form = new TForm(nullptr);
+    KeyObserverThread others;
+    ErrorBoxWatcher boxes;
+    {
+        TFailingFallback fallback(form->Handle());
+        ASSERT_TRUE(fallback.Add({0, VK_F9, kNone}));
+        SendKey(VK_F9, false);
+        SendKey(VK_F9, true);
+        EXPECT_TRUE(PumpUntil([&] { return boxes.Count() == 2; }));
+        EXPECT_EQ(boxes.LastText(), "Kroken föll.");
+        EXPECT_EQ(boxes.LastThread(), GetCurrentThreadId());
+        using Seen = KeyObserverThread::Seen;
+        EXPECT_EQ(others.Events(), (std::vector<Seen>{{VK_F9, false}, {VK_F9, true}}));
+        EXPECT_TRUE(fallback.Running()) << "the hook goes on after a failure";
+    }
+    form->Free();
+}

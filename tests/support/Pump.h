@@ -50,6 +50,8 @@ class ErrorBoxWatcher {
         std::lock_guard<std::mutex> lock(FMutex);
         return FTitle;
     }
+    // The thread whose box it was.
+    DWORD LastThread() const { return FThread; }
 
   private:
     static BOOL CALLBACK FindStatic(HWND wnd, LPARAM out) {
@@ -99,6 +101,7 @@ class ErrorBoxWatcher {
                 FLast = text;
                 FTitle = title;
             }
+            FThread = GetWindowThreadProcessId(s.found, nullptr);
             ++FCount;
             SendMessageA(s.found, WM_COMMAND, IDOK, 0);
         }
@@ -106,6 +109,7 @@ class ErrorBoxWatcher {
     std::atomic<int> FCount{0};
     mutable std::mutex FMutex;
     std::string FLast, FTitle;
+    std::atomic<DWORD> FThread{0};
     ErrorBoxWatcher* FPrevious;
     UINT_PTR FTimer;
 };
