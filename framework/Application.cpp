@@ -22,13 +22,16 @@ void TApplication::SetMainForm(TForm* form) {
     form->SetMainForm(true);
 }
 
-// Tab and Shift+Tab move the focus through a form's controls in their window order.
-static bool HandleTabKey(const MSG& msg) {
+bool HandleTabKey(const MSG& msg) {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (!root || root == msg.hwnd) return false;
     HWND next = GetNextDlgTabItem(root, GetFocus(), GetKeyState(VK_SHIFT) < 0);
-    if (next) SetFocus(next);
+    if (!next) return true;
+    SetFocus(next);
+    // Focus alone leaves an edit's caret where it was; entered from the keyboard it selects its whole text,
+    // so that typing replaces it, as in every dialog. A new selection is no change of the text.
+    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
     return true;
 }
 

@@ -39,5 +39,8 @@ class TApplication {
     TForm* FMainForm = nullptr;
 };
 
+// Tab and Shift+Tab: the focus moves to the next or previous control of the form in window order, and an
+// edit it enters has its whole text selected. False for every other message.
+bool HandleTabKey(const MSG& msg);
 std::string TitleFromModulePath(const std::string& path);
 std::string ErrorBoxText(const std::string& message);

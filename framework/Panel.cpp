@@ -1,5 +1,21 @@
-// Band painting: the background and the centred caption.
+// Band painting: the background and the centred caption, in a smaller font where the band is too narrow.
 #include "Panel.h"
+#include "CaptionFit.h"
+
+namespace {
+// No DT_NOPREFIX: an ampersand marks the next character as the accelerator, as on every Windows caption.
+constexpr UINT kCaptionFormat = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP;
+
+// The caption's width as drawn (ampersands taken out) and the height of "W", in the given font.
+SIZE MeasureCaption(HDC dc, HFONT font, const std::string& caption) {
+    ScopedSelect select(dc, font);
+    SIZE letter = {};
+    GetTextExtentPoint32A(dc, "W", 1, &letter);
+    RECT measured = {};
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, kCaptionFormat | DT_CALCRECT);
+    return {caption.empty() ? 0 : measured.right - measured.left, letter.cy};
+}
+} // namespace
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {}
 
@@ -19,18 +35,48 @@ RECT CaptionBox(const RECT& client, SIZE text) {
     return {left, top, left + text.cx, top + text.cy};
 }
 
+bool TPanel::LayoutCurrent(const std::string& caption, int bandWidth) {
+    const TFont& font = Font();
+    return FLayout.BandWidth == bandWidth && FLayout.FontHeight == font.Height() &&
+           FLayout.Bold == font.Bold() && FLayout.FontName == font.Name() && FLayout.Caption == caption;
+}
+
+const TPanel::CaptionLayout& TPanel::Layout(HDC dc, int bandWidth) {
+    const std::string caption = Caption();
+    if (LayoutCurrent(caption, bandWidth)) return FLayout;
+    FLayout = {caption, Font().Name(), Font().Height(), Font().Bold(), bandWidth};
+    FFitted.Assign(Font()); // lets go of the last fitted GDI font
+    int height = Font().Height();
+    SIZE text = MeasureCaption(dc, Font().Handle(), caption);
+    // A font's width follows its height only roughly, so a shrunk caption is measured again, a few times at
+    // most, until the rule leaves it as it is.
+    for (int round = 0; round < 4; ++round) {
+        const int fitted = FittedFontHeight(height, text.cx, bandWidth);
+        if (fitted == height) break;
+        height = fitted;
+        FFitted.SetHeight(height);
+        text = MeasureCaption(dc, FFitted.Handle(), caption);
+    }
+    FLayout.PaintedHeight = height;
+    FLayout.Text = text;
+    return FLayout;
+}
+
+HFONT TPanel::PaintedFont() {
+    return FLayout.PaintedHeight == Font().Height() ? Font().Handle() : FFitted.Handle();
+}
+
+int TPanel::PaintedFontHeight() {
+    ScopedWindowDC dc(HandleAllocated() ? Handle() : nullptr); // the screen's DC before the band has a window
+    return Layout(dc.Get(), ClientWidth()).PaintedHeight;
+}
+
 // Straight onto the window, each pixel once: the background around the caption, then the caption with its
 // own opaque background, so nothing flickers and no band-sized buffer is needed.
 void TPanel::PaintContents(HDC dc, const RECT& client) {
-    ScopedSelect font(dc, Font().Handle());
-    SIZE letter = {};
-    GetTextExtentPoint32A(dc, "W", 1, &letter);
-    const std::string caption = Caption();
-    // No DT_NOPREFIX: an ampersand marks the next character as the accelerator, as on every Windows caption.
-    const UINT format = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP;
-    RECT measured = {};
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, format | DT_CALCRECT);
-    const RECT box = CaptionBox(client, {caption.empty() ? 0 : measured.right, letter.cy});
+    const CaptionLayout& layout = Layout(dc, client.right - client.left);
+    ScopedSelect font(dc, PaintedFont());
+    const RECT box = CaptionBox(client, layout.Text);
     {
         // A pixel's margin: should the caption land a pixel off, that edge is filled twice, not left out.
         RECT inner = box;
@@ -44,7 +90,8 @@ void TPanel::PaintContents(HDC dc, const RECT& client) {
     SetBkMode(dc, OPAQUE);
     SetBkColor(dc, Color());
     SetTextColor(dc, Font().Color());
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, format);
+    const std::string& caption = layout.Caption;
+    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &text, kCaptionFormat);
 }
 
 void TPanel::Paint() {
@@ -61,6 +108,12 @@ LRESULT TPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         Paint();
         return 0;
+    case WM_PRINTCLIENT: { // the band drawn into another DC, as for a picture of the window
+        RECT client;
+        GetClientRect(Handle(), &client);
+        PaintContents(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     }
     return TWinControl::HandleMessage(msg, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 #include "framework/Handle.h"
+#include "tests/support/Ink.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -257,6 +258,30 @@ int PrintResources(HWND wnd) {
     return 0;
 }
 
+// The ink of a text in a bold font made by face and pixel height, as the program would make it (another
+// process cannot use the program's own font): left, top, right, bottom, inclusive, from the text's corner.
+int PrintTextInk(const char* face, int height, const char* text) {
+    ScopedFont font(CreateFontA(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, face));
+    RECT box = {};
+    {
+        ScopedMemoryDC measure(nullptr);
+        ScopedSelect select(measure.Get(), font.Get());
+        DrawTextA(measure.Get(), text, -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    }
+    InkCanvas canvas(box.right, box.bottom);
+    ScopedSelect select(canvas.DC(), font.Get());
+    PatBlt(canvas.DC(), 0, 0, box.right, box.bottom, WHITENESS);
+    SetBkMode(canvas.DC(), TRANSPARENT);
+    SetTextColor(canvas.DC(), RGB(0, 0, 0));
+    DrawTextA(canvas.DC(), text, -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    const InkBox ink = canvas.Ink(RGB(255, 255, 255));
+    if (!ink.Any) return 1;
+    printf("%d\t%d\t%d\t%d\n", ink.Left, ink.Top, ink.Right, ink.Bottom);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -283,6 +308,7 @@ int main(int argc, char** argv) {
                             static_cast<LPARAM>(strtoll(argv[5], nullptr, 0)))
                    ? 0
                    : 1;
+    if (cmd == "textink" && argc > 4) return PrintTextInk(argv[2], atoi(argv[3]), argv[4]);
     if (cmd == "settext" && argc > 3)
         return SendMessageA(ArgWindow(argv[2]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3])) ? 0 : 1;
     return 2;
