@@ -44,4 +44,9 @@ add_test(NAME x86_blackbox_hotkeys
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
 add_test(NAME x86_blackbox_settings_file
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py ${x86_blackbox})
-set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file PROPERTIES TIMEOUT 600)
+# The field check of the release, alone on the desktop.
+add_test(NAME x86_blackbox_kontroll
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
+                 --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone)
+set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
+                     PROPERTIES TIMEOUT 600)
