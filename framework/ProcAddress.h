@@ -10,8 +10,14 @@ template <class F> F RunTimeFunction(HMODULE module, const char* name) {
 }
 
 // A system module that the process may not have loaded yet (shcore.dll exists from Windows 8.1). Loaded once
-// and kept for the life of the process, as the functions taken from it are.
+// and kept for the life of the process, as the functions taken from it are; from the system folder only, so
+// that no file of that name beside the program is taken for it.
 inline HMODULE SystemModule(const char* name) {
-    HMODULE module = GetModuleHandleA(name);
-    return module ? module : LoadLibraryA(name);
+    if (HMODULE loaded = GetModuleHandleA(name)) return loaded;
+    char path[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+    if (length == 0 || length + 1 + lstrlenA(name) >= MAX_PATH) return nullptr;
+    lstrcatA(path, "\\");
+    lstrcatA(path, name);
+    return LoadLibraryA(path);
 }

@@ -13,7 +13,7 @@ namespace {
 // Posted by the creation handler: the check runs once the loop has shown the window.
 constexpr UINT kRunCheckMessage = WM_APP + 0x20;
 constexpr const char* kReportFileName = "kvintra-kontroll.txt";
-constexpr int kVerdictTabStop = 48; // dialog units
+constexpr int kVerdictTabStop = 36; // dialog units
 
 constexpr const char* kCaption = "Kvintra kontroll";
 constexpr int kClientWidth = 680, kClientHeight = 340;
