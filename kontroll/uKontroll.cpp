@@ -22,11 +22,14 @@ constexpr uint8_t kAllSides = akLeft | akTop | akRight | akBottom;
 // The window's controls, in tab order.
 // clang-format off
 constexpr ControlLayout kReport = {.Name = "Memo1", .Left = 8, .Top = 8, .Width = 664, .Height = 284,
-                                   .Text = "Kontrollen pågår ...", .FontHeight = -12, .Bold = false, .Anchors = kAllSides};
+                                   .Text = "Kontrollen pågår ...", .FontHeight = -12, .Bold = false,
+                                   .Anchors = kAllSides};
 constexpr ControlLayout kCopy = {.Name = "Button1", .Left = 592, .Top = 304, .Width = 80, .Height = 25,
-                                 .Text = "Kopiera", .FontHeight = 0, .Bold = false, .Anchors = akRight | akBottom};
+                                 .Text = "Kopiera", .FontHeight = 0, .Bold = false,
+                                 .Anchors = akRight | akBottom};
 constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 304, .Width = 560, .Height = 26,
-                                    .Text = "", .FontHeight = 0, .Bold = false, .Anchors = akLeft | akBottom};
+                                    .Text = "", .FontHeight = 0, .Bold = false,
+                                    .Anchors = akLeft | akBottom};
 // clang-format on
 
 int SystemDpi() {

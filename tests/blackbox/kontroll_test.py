@@ -1,5 +1,5 @@
-"""kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, and while Kvintra
-runs. Its report window is read, its report file checked, and nothing of it may stay behind."""
+"""kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, and while
+Kvintra runs. Its report window is read, its report file checked, and nothing of it may stay behind."""
 import argparse
 import os
 import subprocess
@@ -42,8 +42,8 @@ def settings_file():
 
 
 class Check:
-    """One run of the check: started, its finished report read from its window and its file, then closed as the
-    operator closes it."""
+    """One run of the check: started, its finished report read from its window and its file, then closed as
+    the operator closes it."""
 
     def __init__(self, app, path):
         self.app = app
@@ -54,7 +54,8 @@ class Check:
         self.proc = subprocess.Popen([wine, path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
         try:
-            self.window = kvtest.wait_for(self.finished_window, timeout=self.patience, what="the check's report")
+            self.window = kvtest.wait_for(self.finished_window, timeout=self.patience,
+                                          what="the check's report")
             self.report_path = self.saved_at()
             with open(unix_path(self.report_path), "rb") as f:
                 self.text = f.read().decode("cp1252")
