@@ -38,6 +38,12 @@ constexpr ControlLayout kTipsLabel = {
 constexpr int kMonitorMin = 1;
 constexpr int kMonitorDesignMax = 1000;
 
+// The settings store's design: the file, its section and version, and the stored properties in their order.
+constexpr const char* kSettingsFileName = "kvintra.ini";
+constexpr const char* kSettingsSection = "Settings";
+constexpr int kSettingsVersion = 0;
+constexpr const char* kStoredProps[] = {"edit1.Text", "Edit2.Text", "RxSpinEdit1.Value", "spMonitor.Value"};
+
 // The tray icon's menu, in its order; "-" is a separator line.
 struct MenuItemLayout {
     const char* Name;

@@ -153,10 +153,10 @@ void TfrmMain::MakeComponents() {
     ZoHK->SetName("ZoHK");
     FormStorage1 = new TFormStorage(this);
     FormStorage1->SetName("FormStorage1");
-    FormStorage1->IniFileName = "kvintra.ini";
-    FormStorage1->IniSection = "Settings";
-    FormStorage1->Version = 0;
-    FormStorage1->StoredProps = {"edit1.Text", "Edit2.Text", "RxSpinEdit1.Value", "spMonitor.Value"};
+    FormStorage1->IniFileName = kSettingsFileName;
+    FormStorage1->IniSection = kSettingsSection;
+    FormStorage1->Version = kSettingsVersion;
+    FormStorage1->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
     WinXP1 = new TWinXP(this);
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);

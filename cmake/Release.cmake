@@ -1,5 +1,6 @@
-# The release: kvintra.exe and the operator's read-me in one zip, made by CPack (scripts/release.sh).
-install(TARGETS kvintra RUNTIME DESTINATION .)
+# The release: kvintra.exe, the field check beside it and the operator's read-me in one zip, made by CPack
+# (scripts/release.sh).
+install(TARGETS kvintra kvintra-kontroll RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/LASMIG.txt DESTINATION .)
 
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the 32-bit release and packs kvintra.exe with LASMIG.txt into build/release/Kvintra-<version>-win32.zip.
+# Builds the 32-bit release and packs kvintra.exe, the field check kvintra-kontroll.exe and LASMIG.txt into
+# build/release/Kvintra-<version>-win32.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/desktop.sh

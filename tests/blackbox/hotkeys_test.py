@@ -161,4 +161,6 @@ def test(app, args):
         other.close()
 
 
-kvtest.main(test)
+# The holder serves other tests too: they import this file without running it.
+if __name__ == "__main__":
+    kvtest.main(test)

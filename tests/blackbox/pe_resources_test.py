@@ -50,7 +50,7 @@ def check_manifest(resources, expected):
     assert manifests[(RT_MANIFEST, 1, EN_US)] == expected, manifests[(RT_MANIFEST, 1, EN_US)]
 
 
-def check_version(resources, version):
+def check_version(resources, version, file_name):
     keys = [key for key in resources if key[0] == RT_VERSION]
     assert keys == [(RT_VERSION, 1, EN_US)], keys
     fixed, strings = peread.version_info(resources[keys[0]])
@@ -62,7 +62,7 @@ def check_version(resources, version):
     assert strings.get("ProductName") == "Kvintra", strings
     assert strings.get("FileVersion") == version and strings.get("ProductVersion") == version, strings
     assert strings.get("FileDescription"), strings
-    assert strings.get("OriginalFilename") == "kvintra.exe", strings
+    assert strings.get("OriginalFilename") == file_name, strings
 
 
 def check_icon(resources, ico_path):
@@ -89,6 +89,7 @@ def check_imports(pe):
 
 
 def check_build(path, machine, pe32_plus, manifest, version, ico):
+    """A program of the release (kvintra.exe or kvintra-kontroll.exe), named as its file is named."""
     assert os.path.isfile(path), path + " is missing: build that preset first (scripts/test.sh does)"
     pe = peread.PeFile(path)
     assert pe.machine == machine, hex(pe.machine)
@@ -98,7 +99,7 @@ def check_build(path, machine, pe32_plus, manifest, version, ico):
     assert pe.subsystem_version <= (6, 1) and pe.os_version <= (6, 1), (pe.subsystem_version, pe.os_version)
     resources = pe.resources()
     check_manifest(resources, manifest)
-    check_version(resources, version)
+    check_version(resources, version, os.path.basename(path))
     check_icon(resources, ico)
     check_imports(pe)
 

@@ -1,4 +1,5 @@
-"""The release zip as an operator gets it: one folder with the 32-bit kvintra.exe and a Swedish read-me."""
+"""The release zip as an operator gets it: one folder with the 32-bit kvintra.exe, the field check beside it and
+a Swedish read-me."""
 import argparse
 import glob
 import os
@@ -11,7 +12,9 @@ import pe_resources_test
 import peread
 
 # What the operator must find in the read-me, as Windows-1252 text.
-README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen"]
+README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",
+                    "kvintra-kontroll.exe", "Kopiera", "skicka"]
+PROGRAMS = ["kvintra.exe", "kvintra-kontroll.exe"]
 
 
 def make_zip(build_dir, out):
@@ -28,10 +31,10 @@ def check_zip(path, version):
     assert os.path.basename(path) == folder[:-1] + ".zip", path
     with zipfile.ZipFile(path) as z:
         files = sorted(name for name in z.namelist() if not name.endswith("/"))
-        assert files == [folder + "LASMIG.txt", folder + "kvintra.exe"], files
-        exe = z.read(folder + "kvintra.exe")
+        assert files == sorted(folder + name for name in ["LASMIG.txt"] + PROGRAMS), files
+        programs = {name: z.read(folder + name) for name in PROGRAMS}
         readme = z.read(folder + "LASMIG.txt")
-    return exe, readme
+    return programs, readme
 
 
 def check_readme(data):
@@ -51,15 +54,18 @@ def main():
     p.add_argument("--icon", required=True)
     args = p.parse_args()
     try:
-        assert os.path.isfile(os.path.join(args.x86_build, "kvintra.exe")), \
-            "no 32-bit build in %s: build the windows-x86 preset first (scripts/test.sh does)" % args.x86_build
-        exe, readme = check_zip(make_zip(args.x86_build, args.out), args.version)
-        exe_path = os.path.join(args.out, "kvintra.exe")
-        with open(exe_path, "wb") as f:
-            f.write(exe)
-        # What the zip carries is the checked 32-bit program, resources intact after stripping.
-        pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, pe_resources_test.MANIFEST_X86,
-                                      args.version, args.icon)
+        for name in PROGRAMS:
+            assert os.path.isfile(os.path.join(args.x86_build, name)), \
+                "no 32-bit %s in %s: build the windows-x86 preset first (scripts/test.sh does)" % (name, args.x86_build)
+        programs, readme = check_zip(make_zip(args.x86_build, args.out), args.version)
+        for name, exe in programs.items():
+            exe_path = os.path.join(args.out, name)
+            with open(exe_path, "wb") as f:
+                f.write(exe)
+            # What the zip carries are checked 32-bit programs, resources intact after stripping, that start
+            # on Windows 7; the check carries the program's manifest, so that Windows treats both alike.
+            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, pe_resources_test.MANIFEST_X86,
+                                          args.version, args.icon)
         check_readme(readme)
     except AssertionError as e:
         print("FAILED:", e)

@@ -1,0 +1,172 @@
+// Reads the system as the program will meet it, through functions that Windows 7 may lack looked up at run
+// time.
+#include "Probes.h"
+#include "app/OneProgram.h"
+#include "framework/Gdi.h"
+#include "framework/Handle.h"
+#include "framework/ProcAddress.h"
+#include "resources/resource.h"
+#include <shellapi.h>
+
+namespace {
+// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, and the values of DPI_AWARENESS and PROCESS_DPI_AWARENESS.
+const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+constexpr TDpiAwareness kAwarenessByValue[] = {daUnaware, daSystem, daPerMonitor};
+constexpr UINT kTrayTestId = 0x4B4B;
+
+TDpiAwareness AwarenessByValue(int value) {
+    return value >= 0 && value < 3 ? kAwarenessByValue[value] : daUnknown;
+}
+
+HMODULE User32() {
+    return GetModuleHandleA("user32.dll");
+}
+
+// Windows 10 1607 and later: the thread's context, told apart from the per-monitor one by its version.
+std::optional<TDpiAwareness> AwarenessFromContext() {
+    using GetContext = HANDLE(WINAPI*)();
+    using SameContext = BOOL(WINAPI*)(HANDLE, HANDLE);
+    using AwarenessOf = int(WINAPI*)(HANDLE);
+    auto get = RunTimeFunction<GetContext>(User32(), "GetThreadDpiAwarenessContext");
+    auto same = RunTimeFunction<SameContext>(User32(), "AreDpiAwarenessContextsEqual");
+    auto awareness = RunTimeFunction<AwarenessOf>(User32(), "GetAwarenessFromDpiAwarenessContext");
+    if (!get || !same || !awareness) return std::nullopt;
+    const HANDLE context = get();
+    if (same(context, kPerMonitorAwareV2)) return daPerMonitorV2;
+    return AwarenessByValue(awareness(context));
+}
+
+// Windows 8.1 and later.
+std::optional<TDpiAwareness> AwarenessOfProcess() {
+    using GetAwareness = HRESULT(WINAPI*)(HANDLE, int*);
+    auto get = RunTimeFunction<GetAwareness>(SystemModule("shcore.dll"), "GetProcessDpiAwareness");
+    int value = -1;
+    if (!get || FAILED(get(nullptr, &value))) return std::nullopt;
+    return AwarenessByValue(value);
+}
+
+using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+GetDpiForMonitorFunction DpiForMonitor() {
+    return RunTimeFunction<GetDpiForMonitorFunction>(SystemModule("shcore.dll"), "GetDpiForMonitor");
+}
+
+int ScalePercent(HMONITOR monitor) {
+    UINT dpiX = 0, dpiY = 0;
+    // MDT_EFFECTIVE_DPI; without it (Windows 7) every monitor has the system's scale.
+    if (auto get = DpiForMonitor(); !get || FAILED(get(monitor, 0, &dpiX, &dpiY))) {
+        ScopedWindowDC screen(nullptr);
+        dpiX = static_cast<UINT>(GetDeviceCaps(screen.Get(), LOGPIXELSX));
+    }
+    return MulDiv(static_cast<int>(dpiX), 100, 96);
+}
+
+TElevation Elevation() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return elUnknown;
+    ScopedHandle owned(token);
+    TOKEN_ELEVATION elevation = {};
+    DWORD size = 0;
+    if (!GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size)) return elUnknown;
+    return elevation.TokenIsElevated ? elYes : elNo;
+}
+
+std::string GivenFace(const char* face) {
+    LOGFONTA lf = {};
+    lf.lfHeight = -11;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+    ScopedFont font(CreateFontIndirectA(&lf));
+    ScopedWindowDC screen(nullptr);
+    ScopedSelect selected(screen.Get(), font.Get());
+    char given[LF_FACESIZE] = {};
+    GetTextFaceA(screen.Get(), LF_FACESIZE, given);
+    return given;
+}
+
+bool NotifyTestIcon(HWND wnd, DWORD message) {
+    NOTIFYICONDATAA nid = {sizeof(nid)};
+    nid.hWnd = wnd;
+    nid.uID = kTrayTestId;
+    if (message == NIM_ADD) {
+        nid.uFlags = NIF_ICON | NIF_TIP;
+        // A shared icon of the program's own file, or the stock one: neither needs destroying.
+        nid.hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA));
+        if (!nid.hIcon) nid.hIcon = LoadIconA(nullptr, MAKEINTRESOURCEA(32516)); // IDI_INFORMATION
+        lstrcpynA(nid.szTip, "Kvintra kontroll", sizeof(nid.szTip));
+    }
+    return Shell_NotifyIconA(message, &nid) != FALSE;
+}
+} // namespace
+
+TWindowsFacts ProbeWindows() {
+    TWindowsFacts facts;
+    // The true version: GetVersionEx answers 6.2 to a program that does not declare newer Windows versions.
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    OSVERSIONINFOW version = {sizeof(version)};
+    if (auto get = RunTimeFunction<GetVersion>(GetModuleHandleA("ntdll.dll"), "RtlGetVersion");
+        get && get(&version) == 0) {
+        facts.Major = version.dwMajorVersion;
+        facts.Minor = version.dwMinorVersion;
+        facts.Build = version.dwBuildNumber;
+    }
+    using WineVersion = const char*(CDECL*)();
+    if (auto wine = RunTimeFunction<WineVersion>(GetModuleHandleA("ntdll.dll"), "wine_get_version"))
+        facts.Wine = wine();
+    facts.ProgramBits = static_cast<int>(sizeof(void*) * 8);
+    BOOL wow64 = FALSE;
+    facts.Windows64 = facts.ProgramBits == 64 || (IsWow64Process(GetCurrentProcess(), &wow64) && wow64);
+    facts.Elevated = Elevation();
+    return facts;
+}
+
+TDpiFacts ProbeDpi() {
+    TDpiFacts facts;
+    facts.PerMonitorOffered = DpiForMonitor() != nullptr;
+    if (auto awareness = AwarenessFromContext())
+        facts.Awareness = *awareness;
+    else if (auto ofProcess = AwarenessOfProcess())
+        facts.Awareness = *ofProcess;
+    else
+        facts.Awareness = IsProcessDPIAware() ? daSystem : daUnaware;
+    return facts;
+}
+
+std::vector<TMonitorFacts> ProbeMonitors() {
+    std::vector<TMonitorFacts> monitors;
+    const TScreen screen;
+    for (const TMonitor& monitor : screen.Monitors()) {
+        MONITORINFO mi = {sizeof(mi)};
+        GetMonitorInfoA(monitor.Handle(), &mi);
+        monitors.push_back(
+            {monitor.Bounds(), ScalePercent(monitor.Handle()), (mi.dwFlags & MONITORINFOF_PRIMARY) != 0});
+    }
+    return monitors;
+}
+
+std::vector<TFontFacts> ProbeFonts() {
+    struct Face {
+        const char* Name;
+        const char* UsedFor;
+    };
+    static const Face kFaces[] = {{"Tahoma", "kontrollpanelen och storskärmens texter"},
+                                  {"Arial", "storskärmens nummer"}};
+    std::vector<TFontFacts> fonts;
+    for (const Face& face : kFaces)
+        fonts.push_back({face.Name, GivenFace(face.Name), face.UsedFor});
+    return fonts;
+}
+
+TTrayFacts ProbeTray(HWND wnd) {
+    TTrayFacts facts;
+    facts.Added = NotifyTestIcon(wnd, NIM_ADD);
+    if (facts.Added) facts.Removed = NotifyTestIcon(wnd, NIM_DELETE);
+    return facts;
+}
+
+bool KvintraRunning() {
+    // Opened, never waited on: looking must not take the place of the running copy.
+    ScopedHandle mark(OpenMutexA(SYNCHRONIZE, FALSE, TOneProgram::kMutexName));
+    // A mark made by a copy with other rights exists all the same.
+    return mark.Valid() || GetLastError() == ERROR_ACCESS_DENIED;
+}

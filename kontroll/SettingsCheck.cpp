@@ -1,0 +1,120 @@
+// Restores the control panel's stored fields through the program's own settings store, and tries the folder.
+#include "SettingsCheck.h"
+#include "app/MainLayout.h"
+#include "framework/Edit.h"
+#include "framework/Handle.h"
+#include "framework/SpinEdit.h"
+#include "settings/FormStorage.h"
+#include <iterator>
+#include <shlobj.h>
+
+namespace {
+// What tells a write apart: the bytes and the time of the last write, or that there is no file.
+struct TFileStamp {
+    bool Exists = false;
+    std::string Bytes;
+    FILETIME Written = {};
+
+    bool operator==(const TFileStamp& other) const {
+        return Exists == other.Exists && Bytes == other.Bytes &&
+               CompareFileTime(&Written, &other.Written) == 0;
+    }
+};
+
+// Through the file functions, not the streams: those would make the program three times as large.
+TFileStamp StampOf(const std::string& path) {
+    TFileStamp stamp;
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (!file || !GetFileInformationByHandle(file.Get(), &info)) return stamp;
+    stamp.Exists = true;
+    stamp.Written = info.ftLastWriteTime;
+    char chunk[4096];
+    DWORD read = 0;
+    while (ReadFile(file.Get(), chunk, sizeof(chunk), &read, nullptr) && read > 0)
+        stamp.Bytes.append(chunk, read);
+    return stamp;
+}
+
+bool FileExists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string WindowsDirectory() {
+    char dir[MAX_PATH] = {};
+    GetWindowsDirectoryA(dir, MAX_PATH);
+    return dir;
+}
+
+// Where Windows puts what a program without elevation writes into the Windows folder, for this user; empty
+// when the user has no local application data folder.
+std::string VirtualStoreFolder() {
+    char local[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, local))) return "";
+    const std::string windows = WindowsDirectory();
+    // "C:\Windows" becomes "...\VirtualStore\Windows".
+    return std::string(local) + "\\VirtualStore" + windows.substr(windows.find('\\'));
+}
+
+template <class C> C* MakeField(TComponent* owner, const ControlLayout& row) {
+    auto* field = new C(owner);
+    field->SetName(row.Name);
+    field->SetText(row.Text);
+    return field;
+}
+
+// A file of another name beside kvintra.ini: written, looked for in VirtualStore, removed.
+void TryWriteBeside(TSettingsFacts& facts) {
+    facts.ProbeName = "kvintra-kontroll-" + std::to_string(GetCurrentProcessId()) + ".tmp";
+    const std::string path = WindowsDirectory() + "\\" + facts.ProbeName;
+    {
+        ScopedHandle file(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return;
+        const char text[] = "kvintra-kontroll\r\n";
+        DWORD written = 0;
+        facts.ProbeWritten = WriteFile(file.Get(), text, sizeof(text) - 1, &written, nullptr) && written > 0;
+    }
+    const std::string store = VirtualStoreFolder();
+    facts.Redirected = !store.empty() && FileExists(store + "\\" + facts.ProbeName);
+    facts.ProbeRemoved = DeleteFileA(path.c_str()) && !FileExists(path);
+}
+} // namespace
+
+std::string StoredSettingsPath() {
+    return WindowsDirectory() + "\\" + kSettingsFileName;
+}
+
+TStoredValues RestoreStoredValues() {
+    // The owner goes at the end of this function and takes the fields and the store with it.
+    TComponent owner(nullptr);
+    auto* hallName = MakeField<TEdit>(&owner, kEdit1);
+    auto* labelText = MakeField<TEdit>(&owner, kEdit2);
+    auto* number = MakeField<TRxSpinEdit>(&owner, kNumber);
+    auto* monitor = MakeField<TRxSpinEdit>(&owner, kMonitor);
+    monitor->MinValue = kMonitorMin;
+    monitor->MaxValue = kMonitorDesignMax;
+    auto* storage = new TFormStorage(&owner);
+    storage->IniFileName = kSettingsFileName;
+    storage->IniSection = kSettingsSection;
+    storage->Version = kSettingsVersion;
+    storage->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
+    LoadedAll(&owner);
+    storage->RestoreSettings();
+    return {hallName->Text(), labelText->Text(), number->Text(), static_cast<int>(monitor->Value())};
+}
+
+TSettingsFacts CheckSettings() {
+    TSettingsFacts facts;
+    facts.Path = StoredSettingsPath();
+    const TFileStamp before = StampOf(facts.Path);
+    facts.Exists = before.Exists;
+    facts.Values = RestoreStoredValues();
+    facts.RestoreWrote = !(StampOf(facts.Path) == before);
+    const std::string store = VirtualStoreFolder();
+    if (!store.empty()) facts.VirtualStorePath = store + "\\" + kSettingsFileName;
+    facts.VirtualStoreCopy = !store.empty() && FileExists(facts.VirtualStorePath);
+    TryWriteBeside(facts);
+    return facts;
+}

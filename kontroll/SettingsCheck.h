@@ -1,0 +1,15 @@
+// The settings file as the program meets it: where it is, what a restore gives, and whether its folder takes
+// a write.
+#pragma once
+#include "Facts.h"
+
+// The path that the profile functions use for the bare file name: the Windows folder's kvintra.ini.
+std::string StoredSettingsPath();
+
+// The control panel's four fields, made as its layout makes them and filled by the settings store as the
+// program fills them at start. The file is only read.
+TStoredValues RestoreStoredValues();
+
+// Everything the report's settings line tells: the restore, watched for any write, and a file of another
+// name written and removed beside kvintra.ini.
+TSettingsFacts CheckSettings();
