@@ -19,3 +19,16 @@ class ScopedHandle : NonCopyable {
   private:
     HANDLE FHandle;
 };
+
+// Owner of one loaded library, freed on every path.
+class ScopedModule : NonCopyable {
+  public:
+    explicit ScopedModule(HMODULE h = nullptr) : FHandle(h) {}
+    ~ScopedModule() {
+        if (FHandle) FreeLibrary(FHandle);
+    }
+    HMODULE Get() const { return FHandle; }
+
+  private:
+    HMODULE FHandle;
+};

@@ -79,6 +79,10 @@ void TRxTrayIcon::SetIcon(HICON icon) {
     if (FActive) Notify(NIM_MODIFY);
 }
 
+HICON TRxTrayIcon::Icon() const {
+    return FIcon ? FIcon->Get() : nullptr;
+}
+
 void TRxTrayIcon::SetHint(const std::string& value) {
     FHint = value;
     if (FActive) Notify(NIM_MODIFY);

@@ -44,4 +44,8 @@ add_test(NAME x86_blackbox_hotkeys
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
 add_test(NAME x86_blackbox_settings_file
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py ${x86_blackbox})
-set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file PROPERTIES TIMEOUT 600)
+# One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
+add_test(NAME x86_blackbox_dpi
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/dpi_test.py ${x86_blackbox} --dpis 144)
+set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_dpi
+                     PROPERTIES TIMEOUT 600)
