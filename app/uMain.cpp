@@ -4,6 +4,7 @@
 #include "display/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
+#include "framework/TextRoom.h"
 #include "resources/resource.h"
 #include <shellapi.h>
 
@@ -61,17 +62,13 @@ int FontHeightAt(const ControlLayout& row, int dpi) {
     return ScaleForDpi(row.FontHeight ? row.FontHeight : kMainFontHeight, dpi);
 }
 
-// A text's extent in a font as a label (every line) or a button (one line) draws it.
+// The room a text needs in a font as a label (every line) or a button (one line) draws it.
 TextExtent MeasureText(const TFont& font, int height, const std::string& text, bool lines) {
     TFont measured;
     measured.Assign(font);
     measured.SetHeight(height);
-    ScopedWindowDC dc(nullptr);
-    ScopedSelect select(dc.Get(), measured.Handle());
-    RECT r = {0, 0, 0, 0};
-    DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_EXPANDTABS | (lines ? 0 : DT_SINGLELINE));
-    return {r.right - r.left, r.bottom - r.top};
+    const SIZE room = TextRoom(measured.Handle(), text, lines ? 0 : DT_SINGLELINE);
+    return {room.cx, room.cy};
 }
 
 // The tray menu's items in their order, each with the field that holds it.

@@ -2,6 +2,7 @@
 // with every text whole; the display keeps its monitor's pixels whatever scale the panel runs at.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
+#include "framework/TextRoom.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
@@ -38,13 +39,7 @@ RECT InPanel(TWinControl* c) {
 }
 
 SIZE TextSize(TWinControl* c, bool oneLine) {
-    ScopedWindowDC dc(nullptr);
-    ScopedSelect font(dc.Get(), c->Font().Handle());
-    const std::string text = c->Caption();
-    RECT r = {0, 0, 0, 0};
-    DrawTextA(dc.Get(), text.c_str(), static_cast<int>(text.size()), &r,
-              DT_CALCRECT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE : 0));
-    return {r.right, r.bottom};
+    return TextRoom(c->Font().Handle(), c->Caption(), oneLine ? DT_SINGLELINE : 0);
 }
 
 std::string Describe(const RECT& r) {

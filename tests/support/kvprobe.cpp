@@ -7,8 +7,8 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
-#include "framework/Gdi.h"
 #include "framework/Handle.h"
+#include "framework/TextRoom.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -258,8 +258,8 @@ int PrintResources(HWND wnd) {
     return 0;
 }
 
-// A window's text measured from outside in a font made again by face, pixel height and weight (another
-// process's font handle is of no use here): a button's on one line, another window's line by line.
+// The room a window's text needs, measured from outside in a font made again by face, pixel height and weight
+// (another process's font handle is of no use here): a button's on one line, another window's line by line.
 int PrintTextSize(HWND wnd, const char* face, int height, int weight) {
     char buffer[1024] = {};
     if (!SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer),
@@ -267,15 +267,11 @@ int PrintTextSize(HWND wnd, const char* face, int height, int weight) {
         return 1;
     char cls[64] = {};
     GetClassNameA(wnd, cls, sizeof(cls));
-    const bool oneLine = lstrcmpiA(cls, "BUTTON") == 0;
     ScopedFont font(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, face));
-    ScopedWindowDC dc(nullptr);
-    ScopedSelect select(dc.Get(), font.Get());
-    RECT r = {0, 0, 0, 0};
-    DrawTextA(dc.Get(), buffer, -1, &r, DT_CALCRECT | DT_EXPANDTABS | (oneLine ? DT_SINGLELINE : 0));
-    printf("%ld\t%ld\n", r.right - r.left, r.bottom - r.top);
+    const SIZE room = TextRoom(font.Get(), buffer, lstrcmpiA(cls, "BUTTON") == 0 ? DT_SINGLELINE : 0);
+    printf("%ld\t%ld\n", room.cx, room.cy);
     return 0;
 }
 
