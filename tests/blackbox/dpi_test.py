@@ -72,8 +72,9 @@ def panel_controls(app):
     return [w for w in shown if not any(inside(rect(w), rect(o)) and rect(o) != rect(w) for o in shown)]
 
 
-def text_size(app, window, height, bold=False):
-    width, tall = app.probe.run("textsize", window.hwnd, "Tahoma", height, 700 if bold else 400).split()
+def text_size(app, window, height):
+    """The room the window's text needs in the panel's font, Tahoma of that pixel height, regular."""
+    width, tall = app.probe.run("textsize", window.hwnd, "Tahoma", height, 400).split()
     return int(width), int(tall)
 
 
