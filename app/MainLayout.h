@@ -3,6 +3,9 @@
 #include "display/Maker.h"
 #include "framework/Control.h"
 
+// How a control's text must fit it: not at all (an edit scrolls its text), as a label's, as a button's.
+enum TTextFit : uint8_t { tfNone, tfLabel, tfButton };
+
 struct ControlLayout {
     const char* Name;
     int Left, Top, Width, Height;
@@ -10,6 +13,7 @@ struct ControlLayout {
     int FontHeight; // 0: the form's font
     bool Bold;
     uint8_t Anchors;
+    TTextFit Fit = tfNone;
 };
 
 constexpr const char* kMainCaption = "Kvintra";
@@ -23,17 +27,21 @@ constexpr uint8_t kLeftTopRight = akLeft | akTop | akRight;
 constexpr uint8_t kTopRight = akTop | akRight;
 
 // Tab order 0 to 6 is the order of this list; the labels take no focus.
+// clang-format off
 constexpr ControlLayout kEdit1 = {"edit1", 4, 8, 300, 19, "Vallbrinke Rackethall", 0, false, kLeftTopRight};
 constexpr ControlLayout kEdit2 = {"Edit2", 8, 77, 300, 25, "Aktuellt kvintra", -16, false, kLeftTopRight};
 constexpr ControlLayout kNumber = {"RxSpinEdit1", 9, 41, 80, 29, "0", -19, true, kLeftTop};
-constexpr ControlLayout kBlink = {"Button1", 92, 43, 117, 26, "Blinka kvintra", 0, false, kLeftTop};
+constexpr ControlLayout kBlink = {"Button1", 92, 43, 117, 26, "Blinka kvintra", 0, false, kLeftTop, tfButton};
 constexpr ControlLayout kMonitor = {"spMonitor", 8, 122, 80, 21, "2", 0, false, kLeftTop};
-constexpr ControlLayout kQuit = {"Button2", 252, 122, 50, 25, "Avsluta", 0, false, kTopRight};
-constexpr ControlLayout kSwitch = {"Button3", 169, 122, 73, 25, "Byt skärm", 0, false, kTopRight};
-constexpr ControlLayout kMonitorLabel = {"lbMonitor", 8, 106, 44, 13, "lbMonitor", 0, false, kLeftTop};
-constexpr ControlLayout kTipsLabel = {
-    "Label1", 8,     121,     159, 39, "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
-    0,        false, kLeftTop};
+constexpr ControlLayout kQuit = {"Button2", 252, 122, 50, 25, "Avsluta", 0, false, kTopRight, tfButton};
+constexpr ControlLayout kSwitch = {"Button3", 169, 122, 73, 25, "Byt skärm", 0, false, kTopRight,
+                                   tfButton};
+constexpr ControlLayout kMonitorLabel = {"lbMonitor", 8, 106, 44, 13, "lbMonitor", 0, false, kLeftTop,
+                                         tfLabel};
+constexpr ControlLayout kTipsLabel = {"Label1", 8, 121, 159, 39,
+                                      "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
+                                      0, false, kLeftTop, tfLabel};
+// clang-format on
 
 constexpr int kMonitorMin = 1;
 constexpr int kMonitorDesignMax = 1000;

@@ -3,8 +3,11 @@
 #include "app/OneProgram.h"
 #include "app/uMain.h"
 #include "framework/Application.h"
+#include "framework/Dpi.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Before any window: the display then gets its monitor's own pixels, whatever scale the others run at.
+    EnableDpiAwareness();
     // Before anything else is made or read: a second start must leave no display, icon, hot key or settings.
     TOneProgram oneProgram;
     if (!oneProgram.ClaimOrHandOver()) return 0;

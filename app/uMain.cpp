@@ -4,6 +4,7 @@
 #include "display/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
+#include "framework/TextRoom.h"
 #include "resources/resource.h"
 #include <shellapi.h>
 
@@ -14,16 +15,7 @@ namespace {
 constexpr DWORD kFlashMs = 400;
 constexpr DWORD kBlinkHalfMs = 200;
 constexpr int kBlinkCycles = 4;
-
-int SystemDpi() {
-    ScopedWindowDC screen(nullptr);
-    return GetDeviceCaps(screen.Get(), LOGPIXELSY);
-}
 } // namespace
-
-int TfrmMain::Scaled(int pixels) const {
-    return MulDiv(pixels, FDpi, 96);
-}
 
 TNotifyEvent TfrmMain::Bind(void (TfrmMain::*handler)(TObject*)) {
     return [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -39,30 +31,44 @@ void SetDesignText(TRxSpinEdit* c, const char* text) {
 }
 } // namespace
 
+// Sizes and fonts come with the scale (SetDpi, ArrangeControls).
 template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
     auto* c = new C(this);
     c->SetName(row.Name);
     c->Font().SetName(kMainFontName);
-    c->Font().SetHeight(Scaled(row.FontHeight ? row.FontHeight : kMainFontHeight));
     c->Font().SetBold(row.Bold);
     c->SetParent(this);
-    c->SetBounds(Scaled(row.Left), Scaled(row.Top), Scaled(row.Width), Scaled(row.Height));
     c->SetAnchors(row.Anchors);
     SetDesignText(c, row.Text);
     return c;
 }
 
 namespace {
-// The program's icon at one of the window's two icon sizes; null leaves the window the default one.
-HICON LoadWindowIcon(int metricX, int metricY) {
+// The program's icon at one of the window's two icon sizes at a scale; null leaves the window the default
+// one.
+HICON LoadWindowIcon(int metricX, int metricY, int dpi) {
     return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
-                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), 0));
+                                         SystemMetricForDpi(metricX, dpi), SystemMetricForDpi(metricY, dpi),
+                                         0));
 }
 
 // The program's icon at the size the notification area draws; the stock one where the program carries none.
-HICON LoadTrayImage() {
-    HICON icon = LoadWindowIcon(SM_CXSMICON, SM_CYSMICON);
+HICON LoadTrayImage(int dpi) {
+    HICON icon = LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, dpi);
     return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
+}
+
+int FontHeightAt(const ControlLayout& row, int dpi) {
+    return ScaleForDpi(row.FontHeight ? row.FontHeight : kMainFontHeight, dpi);
+}
+
+// The room a text needs in a font as a label (every line) or a button (one line) draws it.
+TextExtent MeasureText(const TFont& font, int height, const std::string& text, bool lines) {
+    TFont measured;
+    measured.Assign(font);
+    measured.SetHeight(height);
+    const SIZE room = TextRoom(measured.Handle(), text, lines ? 0 : DT_SINGLELINE);
+    return {room.cx, room.cy};
 }
 
 // The tray menu's items in their order, each with the field that holds it.
@@ -109,25 +115,90 @@ const BindingRow kBindings[] = {
 };
 } // namespace
 
-TfrmMain::TfrmMain(TComponent* AOwner)
-    : TForm(AOwner), FDpi(SystemDpi()), FBigIcon(LoadWindowIcon(SM_CXICON, SM_CYICON)),
-      FSmallIcon(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON)) {
+TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
+    : TForm(AOwner), FDpiSource(std::move(dpiSource)) {
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
     SetColor(GetSysColor(COLOR_BTNFACE));
     Font().SetName(kMainFontName);
-    Font().SetHeight(Scaled(kMainFontHeight));
-    SetBounds(Scaled(kMainLeft), Scaled(kMainTop), 0, 0);
-    SetClientSize(Scaled(kMainClientWidth), Scaled(kMainClientHeight));
+    // The designed place is on the primary monitor, at its scale.
+    const int primaryDpi = FDpiSource.OfPrimaryMonitor();
+    SetBounds(ScaleForDpi(kMainLeft, primaryDpi), ScaleForDpi(kMainTop, primaryDpi), 0, 0);
+    SetClientSize(ScaleForDpi(kMainClientWidth, primaryDpi), ScaleForDpi(kMainClientHeight, primaryDpi));
     MakeControls();
     MakeComponents();
     MakeTrayMenu();
     BindEvents();
-    // Only the form's own window so far (the hot-key component already asked for it): the controls' windows
-    // are made at the first showing, after the display has appeared.
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FBigIcon.Get()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FSmallIcon.Get()));
+    // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
+    // known; the controls' windows are made at the first showing, after the display has appeared.
+    SetDpi(FDpiSource.OfWindow(Handle()));
+    ArrangeControls(0, 0);
+}
+
+std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
+    return {{edit1, kEdit1},       {Edit2, kEdit2},  {RxSpinEdit1, kNumber}, {Button1, kBlink},
+            {spMonitor, kMonitor}, {Button2, kQuit}, {Button3, kSwitch},     {lbMonitor, kMonitorLabel},
+            {Label1, kTipsLabel}};
+}
+
+std::vector<LayoutItem> TfrmMain::LayoutItems(int dpi) const {
+    std::vector<LayoutItem> items;
+    for (const LaidOutControl& c : LaidOutControls()) {
+        LayoutItem item = {&c.Row, c.Control->Visible(), {}};
+        if (c.Row.Fit != tfNone)
+            item.Text = MeasureText(c.Control->Font(), FontHeightAt(c.Row, dpi), c.Control->Caption(),
+                                    c.Row.Fit == tfLabel);
+        items.push_back(item);
+    }
+    return items;
+}
+
+void TfrmMain::SetDpi(int dpi) {
+    FDpi = dpi;
+    Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
+    for (const LaidOutControl& c : LaidOutControls())
+        c.Control->Font().SetHeight(FontHeightAt(c.Row, dpi));
+    LoadIcons();
+}
+
+void TfrmMain::ArrangeControls(int clientWidth, int clientHeight) {
+    const PanelArrangement plan = ArrangePanel(LayoutItems(FDpi), kMainClientWidth, kMainClientHeight, FDpi);
+    const int width = std::max(clientWidth, plan.ClientWidth);
+    const int height = std::max(clientHeight, plan.ClientHeight);
+    if (width != ClientWidth() || height != ClientHeight()) SetClientSize(width, height);
+    const std::vector<LaidOutControl> controls = LaidOutControls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const TRectBounds b =
+            FollowRightEdge(plan.Controls[i], controls[i].Row.Anchors, width - plan.ClientWidth);
+        controls[i].Control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    }
+}
+
+// The new icons are in place before the old ones go.
+void TfrmMain::LoadIcons() {
+    auto big = std::make_unique<ScopedIcon>(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
+    auto small = std::make_unique<ScopedIcon>(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big->Get()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small->Get()));
+    FBigIcon = std::move(big);
+    FSmallIcon = std::move(small);
+    // The notification area lies on the primary monitor, whatever monitor the panel stands on.
+    RxTrayIcon1->SetIcon(LoadTrayImage(FDpiSource.OfPrimaryMonitor()));
+}
+
+void TfrmMain::DpiChanged(int dpi, const RECT& suggested) {
+    SetDpi(dpi);
+    SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+              suggested.bottom - suggested.top);
+    ArrangeControls(ClientWidth(), ClientHeight());
+}
+
+// Windows would scale the client area by the ratio; the panel asks for more where its texts need it.
+bool TfrmMain::SizeForDpi(int dpi, SIZE& size) {
+    const PanelArrangement plan = ArrangePanel(LayoutItems(dpi), kMainClientWidth, kMainClientHeight, dpi);
+    return OuterSizeForDpi(Handle(), std::max(MulDiv(ClientWidth(), dpi, FDpi), plan.ClientWidth),
+                           std::max(MulDiv(ClientHeight(), dpi, FDpi), plan.ClientHeight), dpi, size);
 }
 
 // Created in tab order: the window order is the tab order.
@@ -161,7 +232,6 @@ void TfrmMain::MakeComponents() {
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
     RxTrayIcon1->SetName("RxTrayIcon1");
-    RxTrayIcon1->SetIcon(LoadTrayImage());
 }
 
 void TfrmMain::MakeTrayMenu() {
@@ -217,6 +287,7 @@ void TfrmMain::RestoreStoredSettings() {
 }
 void TfrmMain::ShowMonitorCount() {
     lbMonitor->SetCaption(MonitorCountCaption(Screen.MonitorCount()));
+    ArrangeControls(ClientWidth(), ClientHeight());
     spMonitor->MaxValue = Screen.MonitorCount();
 }
 void TfrmMain::SetUpHotKeys() {
@@ -256,6 +327,7 @@ RefusedKeys RefusedOf(const THotKeys* keys) {
 void TfrmMain::ShowRefusedKeys(TObject*) {
     const RefusedKeys refused = RefusedOf(ZoHK->HotKeys());
     Label1->SetCaption(TipsLabelText(kTipsLabel.Text, refused));
+    ArrangeControls(ClientWidth(), ClientHeight());
     SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
                            RefusedKeysNote(kTipsLabel.Text, refused)));
 }

@@ -1,10 +1,12 @@
 // The control panel: the operator's window, start-up, the number commands and shutdown.
 #pragma once
 #include "MainLayout.h"
+#include "PanelLayout.h"
 #include "Placement.h"
 #include "components/WinXP.h"
 #include "components/ZoHotKey.h"
 #include "framework/Button.h"
+#include "framework/Dpi.h"
 #include "framework/Edit.h"
 #include "framework/Form.h"
 #include "framework/Gdi.h"
@@ -14,10 +16,12 @@
 #include "framework/SpinEdit.h"
 #include "settings/FormStorage.h"
 #include "framework/TrayIcon.h"
+#include <memory>
 
 class TfrmMain : public TForm {
   public:
-    explicit TfrmMain(TComponent* AOwner);
+    // Laid out for the scale of the monitor it stands on, as the source tells it.
+    explicit TfrmMain(TComponent* AOwner, TDpiSource dpiSource = TDpiSource::Found());
     ~TfrmMain() override;
 
     TEdit* edit1;
@@ -69,7 +73,6 @@ class TfrmMain : public TForm {
     // Hands a path or web address to the shell's default action; a refusal is not reported.
     void ShellOpen(const std::string& path);
 
-
     void spMonitorChange(TObject* Sender);
     void Button3Click(TObject* Sender);
     // "Byt skärm", shared by the button and the display's menu.
@@ -77,9 +80,15 @@ class TfrmMain : public TForm {
     // The tips label and the tray tip name a hot key that this program cannot have.
     void ShowRefusedKeys(TObject* Sender);
 
+    // The scale the controls, fonts and icons are laid out for, in dots per inch.
+    int Dpi() const { return FDpi; }
+
   protected:
     // The showing rule: a panel on another monitor comes onto the first monitor of the list.
     void BeforeShow() override;
+    // Another scale: fonts, controls and icons again for it, in the rectangle Windows suggests.
+    void DpiChanged(int dpi, const RECT& suggested) override;
+    bool SizeForDpi(int dpi, SIZE& size) override;
 
   private:
     std::vector<MonitorEntry> MonitorEntries() const;
@@ -90,8 +99,20 @@ class TfrmMain : public TForm {
     void BindEvents();
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
-    int Scaled(int pixels) const;
     void SetTrayTip(const std::string& tip);
+
+    struct LaidOutControl {
+        TWinControl* Control;
+        const ControlLayout& Row;
+    };
+    // The controls of the layout table with their rows, in tab order.
+    std::vector<LaidOutControl> LaidOutControls() const;
+    std::vector<LayoutItem> LayoutItems(int dpi) const;
+    // Fonts and icons for a scale.
+    void SetDpi(int dpi);
+    // The controls for the scale in a client area of at least this size, larger where they need it.
+    void ArrangeControls(int clientWidth, int clientHeight);
+    void LoadIcons();
 
     // Start-up steps that other subsystems fill in.
     void RestoreStoredSettings();
@@ -100,10 +121,11 @@ class TfrmMain : public TForm {
     void CheckHotKeyDuplicates();
     void SaveStoredSettings();
 
-    int FDpi = 96;
-    // The window icon at the two sizes the window asks for; it must outlive the window.
-    ScopedIcon FBigIcon;
-    ScopedIcon FSmallIcon;
+    TDpiSource FDpiSource;
+    int FDpi = kDesignDpi;
+    // The window icon at the two sizes the window asks for at its scale; each must outlive its use.
+    std::unique_ptr<ScopedIcon> FBigIcon;
+    std::unique_ptr<ScopedIcon> FSmallIcon;
 };
 
 extern TfrmMain* frmMain;

@@ -4,7 +4,6 @@
 #include "Guard.h"
 
 TApplication::TApplication() {
-    SetProcessDPIAware();
     // A hall display must stay lit: no monitor power-off or idle sleep while the program runs.
     SetThreadExecutionState(ES_CONTINUOUS | ES_DISPLAY_REQUIRED | ES_SYSTEM_REQUIRED);
 

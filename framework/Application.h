@@ -9,7 +9,7 @@ class TForm;
 
 class TApplication {
   public:
-    // Declares the process DPI-aware and keeps the monitors awake while the program runs.
+    // Keeps the monitors awake while the program runs.
     TApplication();
     ~TApplication();
     TApplication(const TApplication&) = delete;

@@ -1,5 +1,6 @@
 // Form behaviour on top of the window base: events, showing, closing and end-of-session answers.
 #include "Form.h"
+#include "Dpi.h"
 #include "Guard.h"
 #include "Menu.h"
 
@@ -65,10 +66,19 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    TCreateParams params;
-    const_cast<TForm*>(this)->CreateParams(params);
     RECT r = {0, 0, width, height};
-    AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+    if (HandleAllocated() && !IsIconic(Handle())) {
+        // The frame as the window has it now, at the scale of its monitor.
+        RECT outer, client;
+        GetWindowRect(Handle(), &outer);
+        GetClientRect(Handle(), &client);
+        r.right += (outer.right - outer.left) - client.right;
+        r.bottom += (outer.bottom - outer.top) - client.bottom;
+    } else {
+        TCreateParams params;
+        CreateParams(params);
+        AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+    }
     FClientWidth = width;
     FClientHeight = height;
     SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
@@ -171,6 +181,11 @@ LRESULT TForm::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_DISPLAYCHANGE:
         WMDisplayChange();
         break;
+    case WM_DPICHANGED:
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_GETDPISCALEDSIZE:
+        return SizeForDpi(static_cast<int>(wParam), *reinterpret_cast<SIZE*>(lParam)) ? TRUE : FALSE;
     }
     return TWinControl::HandleMessage(msg, wParam, lParam);
 }

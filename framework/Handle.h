@@ -1,4 +1,5 @@
-// Owners of the handles the program holds (kernel objects, windows, hooks, icons), each released on every path.
+// Owners of the handles the program holds (kernel objects, windows, hooks, icons), each released on every
+// path.
 #pragma once
 #include "NonCopyable.h"
 #include "Win.h"

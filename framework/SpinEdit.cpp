@@ -3,6 +3,8 @@
 #include "SpinValue.h"
 
 namespace {
+// The flat frame around the edit and the button, in pixels at every scale, as an edit's own.
+constexpr int kFrame = 1;
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kNextRepeatMs = 100;
@@ -128,8 +130,44 @@ TRxSpinEdit::TRxSpinEdit(TComponent* AOwner)
 
 void TRxSpinEdit::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    params.Style |= WS_BORDER | WS_CLIPCHILDREN;
+    params.Style |= WS_CLIPCHILDREN;
     params.ExStyle |= WS_EX_CONTROLPARENT;
+}
+
+HBRUSH TRxSpinEdit::Background() {
+    if (!FBackground || FBackgroundColor != Color()) {
+        FBackground.Reset(CreateSolidBrush(Color()));
+        FBackgroundColor = Color();
+    }
+    return FBackground.Get();
+}
+
+void TRxSpinEdit::Paint() {
+    PaintScope paint(Handle());
+    RECT r;
+    GetClientRect(Handle(), &r);
+    FillRect(paint.Get(), &r, Background());
+    FrameRect(paint.Get(), &r, GetSysColorBrush(COLOR_WINDOWFRAME));
+}
+
+LRESULT TRxSpinEdit::EditColours(HDC dc) {
+    SetBkColor(dc, Color());
+    SetTextColor(dc, Font().Color());
+    return reinterpret_cast<LRESULT>(Background());
+}
+
+LRESULT TRxSpinEdit::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return EditColours(reinterpret_cast<HDC>(wParam));
+    }
+    return TWinControl::HandleMessage(msg, wParam, lParam);
 }
 
 void TRxSpinEdit::CreateWnd() {
@@ -143,8 +181,9 @@ void TRxSpinEdit::LayoutParts() {
     if (!HandleAllocated()) return;
     RECT r;
     GetClientRect(Handle(), &r);
-    const int side = r.bottom;
-    FButton->SetBounds(r.right - side, 0, side, side);
+    InflateRect(&r, -kFrame, -kFrame);
+    const int side = std::max<int>(0, r.bottom - r.top);
+    FButton->SetBounds(r.right - side, r.top, side, side);
     // The edit's text sits in the vertical middle of the field.
     TEXTMETRICA tm = {};
     {
@@ -152,12 +191,15 @@ void TRxSpinEdit::LayoutParts() {
         ScopedSelect font(dc.Get(), Font().Handle());
         GetTextMetricsA(dc.Get(), &tm);
     }
-    int textHeight = std::min<int>(tm.tmHeight + 2, r.bottom);
-    FEdit->SetBounds(0, (r.bottom - textHeight) / 2, std::max<int>(0, r.right - side), textHeight);
+    int textHeight = std::min<int>(tm.tmHeight + 2, side);
+    FEdit->SetBounds(r.left, r.top + (side - textHeight) / 2, std::max<int>(0, r.right - side - r.left),
+                     textHeight);
 }
 
 void TRxSpinEdit::Resized() {
     LayoutParts();
+    // The frame moves with the edges: the class does not redraw on a size change by itself.
+    Invalidate();
 }
 
 void TRxSpinEdit::FontChanged() {

@@ -59,12 +59,20 @@ class TRxSpinEdit : public TWinControl {
   protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Resized() override;
     void FontChanged() override;
 
   private:
     friend class TSpinInnerEdit;
     void LayoutParts();
+    // Every pixel of the field's own window: the edit's colour inside a flat frame.
+    void Paint();
+    // The inner edit's colours, the same as the field's own background.
+    LRESULT EditColours(HDC dc);
+    HBRUSH Background();
     TSpinInnerEdit* FEdit;
     TSpinButton* FButton;
+    ScopedBrush FBackground;
+    TColor FBackgroundColor = 0;
 };

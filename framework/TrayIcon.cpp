@@ -78,6 +78,10 @@ void TRxTrayIcon::SetIcon(HICON icon) {
     if (FActive) Notify(NIM_MODIFY);
 }
 
+HICON TRxTrayIcon::Icon() const {
+    return FIcon.Get();
+}
+
 void TRxTrayIcon::SetHint(const std::string& value) {
     FHint = value;
     if (FActive) Notify(NIM_MODIFY);

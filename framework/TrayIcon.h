@@ -30,6 +30,7 @@ class TRxTrayIcon : public TComponent {
 
     // Takes the image over; the notification area shows it from then on.
     void SetIcon(HICON icon);
+    HICON Icon() const;
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& value);
     TPopupMenu* PopupMenu() const { return FPopupMenu; }

@@ -30,10 +30,10 @@ struct TMonitorFacts {
     bool Primary = false;
 };
 
-enum TDpiAwareness { daUnaware, daSystem, daPerMonitor, daPerMonitorV2, daUnknown };
+enum TAwarenessInEffect { aeUnaware, aeSystem, aePerMonitor, aePerMonitorV2, aeUnknown };
 
 struct TDpiFacts {
-    TDpiAwareness Awareness = daUnknown;
+    TAwarenessInEffect Awareness = aeUnknown;
     // Whether this Windows offers awareness per monitor at all (Windows 8.1 and later).
     bool PerMonitorOffered = false;
 };

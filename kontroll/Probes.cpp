@@ -11,11 +11,11 @@
 namespace {
 // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, and the values of DPI_AWARENESS and PROCESS_DPI_AWARENESS.
 const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
-constexpr TDpiAwareness kAwarenessByValue[] = {daUnaware, daSystem, daPerMonitor};
+constexpr TAwarenessInEffect kAwarenessByValue[] = {aeUnaware, aeSystem, aePerMonitor};
 constexpr UINT kTrayTestId = 0x4B4B;
 
-TDpiAwareness AwarenessByValue(int value) {
-    return value >= 0 && value < 3 ? kAwarenessByValue[value] : daUnknown;
+TAwarenessInEffect AwarenessByValue(int value) {
+    return value >= 0 && value < 3 ? kAwarenessByValue[value] : aeUnknown;
 }
 
 HMODULE User32() {
@@ -23,7 +23,7 @@ HMODULE User32() {
 }
 
 // Windows 10 1607 and later: the thread's context, told apart from the per-monitor one by its version.
-std::optional<TDpiAwareness> AwarenessFromContext() {
+std::optional<TAwarenessInEffect> AwarenessFromContext() {
     using GetContext = HANDLE(WINAPI*)();
     using SameContext = BOOL(WINAPI*)(HANDLE, HANDLE);
     using AwarenessOf = int(WINAPI*)(HANDLE);
@@ -32,12 +32,12 @@ std::optional<TDpiAwareness> AwarenessFromContext() {
     auto awareness = RunTimeFunction<AwarenessOf>(User32(), "GetAwarenessFromDpiAwarenessContext");
     if (!get || !same || !awareness) return std::nullopt;
     const HANDLE context = get();
-    if (same(context, kPerMonitorAwareV2)) return daPerMonitorV2;
+    if (same(context, kPerMonitorAwareV2)) return aePerMonitorV2;
     return AwarenessByValue(awareness(context));
 }
 
 // Windows 8.1 and later.
-std::optional<TDpiAwareness> AwarenessOfProcess() {
+std::optional<TAwarenessInEffect> AwarenessOfProcess() {
     using GetAwareness = HRESULT(WINAPI*)(HANDLE, int*);
     auto get = RunTimeFunction<GetAwareness>(SystemModule("shcore.dll"), "GetProcessDpiAwareness");
     int value = -1;
@@ -128,7 +128,7 @@ TDpiFacts ProbeDpi() {
     else if (auto ofProcess = AwarenessOfProcess())
         facts.Awareness = *ofProcess;
     else
-        facts.Awareness = IsProcessDPIAware() ? daSystem : daUnaware;
+        facts.Awareness = IsProcessDPIAware() ? aeSystem : aeUnaware;
     return facts;
 }
 

@@ -19,7 +19,7 @@ constexpr const char* kHoldTexts[] = {"registrerad",
                                       "stället av Kvintras tangentbordskrok",
                                       "varken registrerad eller tagen av Kvintras tangentbordskrok"};
 static_assert(std::size(kVerdictWords) == vError + 1 && std::size(kElevationTexts) == elUnknown + 1 &&
-              std::size(kAwarenessTexts) == daUnknown + 1 && std::size(kHoldTexts) == khNone + 1);
+              std::size(kAwarenessTexts) == aeUnknown + 1 && std::size(kHoldTexts) == khNone + 1);
 
 std::string Join(const std::vector<std::string>& parts, const char* separator) {
     std::string text;
@@ -101,21 +101,21 @@ TReportLine WindowsLine(const TWindowsFacts& f) {
 TReportLine DpiLine(const TDpiFacts& f, const std::vector<TMonitorFacts>& monitors) {
     const std::string text = std::string("DPI: ") + kAwarenessTexts[f.Awareness];
     switch (f.Awareness) {
-    case daPerMonitorV2:
-    case daPerMonitor:
+    case aePerMonitorV2:
+    case aePerMonitor:
         return {vOk, text};
-    case daSystem:
+    case aeSystem:
         if (f.PerMonitorOffered && MixedScales(monitors))
             return {vWarning, text +
                                   ". Skärmarna har olika skala: på en skärm med annan skala än huvudskärmen "
                                   "förstorar Windows storskärmen, och den blir suddig"};
         return {vOk, text + (f.PerMonitorOffered ? "; alla skärmar har samma skala"
                                                  : "; den här Windows har en skala för alla skärmar")};
-    case daUnaware:
+    case aeUnaware:
         if (AnyScaled(monitors))
             return {vWarning, text + ", så texten blir suddig på skärmar med skala över 100 %"};
         return {vOk, text + "; alla skärmar har skala 100 %"};
-    case daUnknown:
+    case aeUnknown:
         break;
     }
     return {vWarning, text};

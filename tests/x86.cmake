@@ -53,5 +53,9 @@ add_test(NAME x86_blackbox_settings_file
 add_test(NAME x86_blackbox_kontroll
          COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
                  --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone)
+# One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
+add_test(NAME x86_blackbox_dpi
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/dpi_test.py ${x86_blackbox} --dpis 144)
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
+                     x86_blackbox_dpi
                      PROPERTIES TIMEOUT 600)

@@ -30,7 +30,8 @@ class ControlPanelResourcesTest : public testing::Test {
     }
 };
 
-TEST_F(ControlPanelResourcesTest, WindowCarriesTheProgramIconAtBothSizes) {
+// The window's two icons at the sizes a scale asks for.
+void ExpectWindowIconsFor(int dpi) {
     struct Case {
         WPARAM which;
         int metricX, metricY;
@@ -41,9 +42,28 @@ TEST_F(ControlPanelResourcesTest, WindowCarriesTheProgramIconAtBothSizes) {
         auto icon = reinterpret_cast<HICON>(SendMessageA(frmMain->Handle(), WM_GETICON, c.which, 0));
         ASSERT_NE(icon, nullptr);
         IconSize size = SizeOf(icon);
-        EXPECT_EQ(size.Width, GetSystemMetrics(c.metricX));
-        EXPECT_EQ(size.Height, GetSystemMetrics(c.metricY));
+        EXPECT_EQ(size.Width, SystemMetricForDpi(c.metricX, dpi));
+        EXPECT_EQ(size.Height, SystemMetricForDpi(c.metricY, dpi));
     }
+}
+
+TEST_F(ControlPanelResourcesTest, WindowCarriesTheProgramIconAtBothSizes) {
+    ExpectWindowIconsFor(SystemDpi());
+    EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, GetSystemMetrics(SM_CXSMICON));
+}
+
+// On a monitor at 150 %, and then dragged to one at 200 %: the window's icons follow the panel's monitor, the
+// tray's the primary monitor, where the notification area is.
+TEST(ControlPanelIcons, FollowTheScaleOfTheirMonitors) {
+    frmMain = new TfrmMain(nullptr, TDpiSource::PerMonitor([](HMONITOR) { return 144; }));
+    ExpectWindowIconsFor(144);
+    EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, SystemMetricForDpi(SM_CXSMICON, 144));
+    RECT suggested = {100, 100, 800, 500};
+    SendMessageA(frmMain->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    ExpectWindowIconsFor(192);
+    EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, SystemMetricForDpi(SM_CXSMICON, 144));
+    frmMain->Free();
 }
 
 TEST_F(ControlPanelResourcesTest, HoldsOneGuardAndRefusesASecond) {

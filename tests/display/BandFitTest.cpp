@@ -1,7 +1,7 @@
 // The display's captions on monitors of another size than the primary screen: never cut off at the band's
 // edges, and drawn at the scaled font wherever they fit.
 #include "display/uBigshow.h"
-#include "tests/support/Ink.h"
+#include "framework/Ink.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <functional>

@@ -118,4 +118,76 @@ TEST_F(SpinEditTest, WritingTheSameTextFiresNothing) {
     EXPECT_EQ(changes, 1);
 }
 
+// The field's window as it was painted, read back from its window: one colour per pixel, row by row.
+std::vector<COLORREF> PaintedPixels(HWND wnd, int width, int height) {
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(info.bmiHeader)};
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    ScopedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ScopedMemoryDC memory(nullptr);
+    {
+        ScopedSelect select(memory.Get(), bitmap.Get());
+        ScopedWindowDC dc(wnd);
+        BitBlt(memory.Get(), 0, 0, width, height, dc.Get(), 0, 0, SRCCOPY);
+    }
+    std::vector<COLORREF> pixels;
+    // A 32-bit DIB holds 0x00RRGGBB.
+    const auto* dib = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        pixels.push_back(RGB((dib[i] >> 16) & 0xFF, (dib[i] >> 8) & 0xFF, dib[i] & 0xFF));
+    return pixels;
+}
+
+RECT ChildRect(HWND child, HWND parent) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// At the control panel's sizes for 96, 144 and 192 dots per inch: a flat frame, and inside it nothing but
+// the field's white, the digits in their edit and the button.
+TEST_F(SpinEditTest, PaintsItsWholeWindowInTheEditsColourInsideAFlatFrame) {
+    struct Case {
+        int Width, Height, FontHeight;
+    };
+    const Case cases[] = {{80, 29, -19}, {120, 44, -29}, {160, 58, -38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Width);
+        field->SetBounds(10, 10, c.Width, c.Height);
+        field->Font().SetHeight(c.FontHeight);
+        field->Font().SetBold(true);
+        field->SetText("789");
+        RedrawWindow(form->Handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const std::vector<COLORREF> pixels = PaintedPixels(field->Handle(), c.Width, c.Height);
+        const RECT edit = ChildRect(EditWnd(), field->Handle());
+        const RECT button = ChildRect(field->Button()->Handle(), field->Handle());
+        const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME), white = RGB(255, 255, 255);
+        int ink = 0, stray = 0, frameMissing = 0;
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x) {
+                const COLORREF p = pixels[static_cast<size_t>(y * c.Width + x)];
+                const POINT at = {x, y};
+                if (x == 0 || y == 0 || x == c.Width - 1 || y == c.Height - 1)
+                    frameMissing += p != frame;
+                else if (PtInRect(&button, at))
+                    continue;
+                else if (PtInRect(&edit, at))
+                    ink += p != white;
+                else
+                    stray += p != white;
+            }
+        EXPECT_EQ(frameMissing, 0);
+        EXPECT_EQ(stray, 0);
+        EXPECT_GT(ink, 20); // the digits are there
+        EXPECT_EQ(button.right, c.Width - 1);
+        EXPECT_EQ(button.bottom - button.top, c.Height - 2);
+    }
+}
+
 } // namespace

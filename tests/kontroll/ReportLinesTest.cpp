@@ -16,7 +16,7 @@ TCheckFacts Healthy() {
                  .Windows64 = true,
                  .ProgramBits = 32,
                  .Elevated = elNo};
-    f.Dpi = {.Awareness = daPerMonitorV2, .PerMonitorOffered = true};
+    f.Dpi = {.Awareness = aePerMonitorV2, .PerMonitorOffered = true};
     f.Monitors = {{.Bounds = {0, 0, 1920, 1080}, .ScalePercent = 100, .Primary = true},
                   {.Bounds = {1920, 0, 1280, 1024}, .ScalePercent = 125, .Primary = false}};
     // Field by field: GCC 12 takes a temporary of this size for uninitialised here.
@@ -93,14 +93,14 @@ TEST(ReportLines, EachFindingOnItsOwnLine) {
 
         {"per-monitor v2", [](Facts) {}, "DPI:", vOk, {"per skärm (v2)"}},
         {"system-wide with mixed scales where Windows offers more",
-         [](Facts f) { f.Dpi.Awareness = daSystem; }, "DPI:", vWarning, {"hela systemets skala", "suddig"}},
-        {"system-wide on Windows 7", [](Facts f) { f.Dpi = {daSystem, false}; }, "DPI:", vOk,
+         [](Facts f) { f.Dpi.Awareness = aeSystem; }, "DPI:", vWarning, {"hela systemets skala", "suddig"}},
+        {"system-wide on Windows 7", [](Facts f) { f.Dpi = {aeSystem, false}; }, "DPI:", vOk,
          {"en skala för alla skärmar"}},
-        {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = daUnaware; }, "DPI:", vWarning,
+        {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = aeUnaware; }, "DPI:", vWarning,
          {"suddig"}},
-        {"unaware at 100 %", [](Facts f) { f.Dpi.Awareness = daUnaware; f.Monitors[1].ScalePercent = 100; },
+        {"unaware at 100 %", [](Facts f) { f.Dpi.Awareness = aeUnaware; f.Monitors[1].ScalePercent = 100; },
          "DPI:", vOk, {"skala 100 %"}},
-        {"awareness unreadable", [](Facts f) { f.Dpi.Awareness = daUnknown; }, "DPI:", vWarning,
+        {"awareness unreadable", [](Facts f) { f.Dpi.Awareness = aeUnknown; }, "DPI:", vWarning,
          {"kunde inte läsas"}},
 
         {"both monitors with sizes, scales and the primary", [](Facts) {}, "Skärmar:", vOk,

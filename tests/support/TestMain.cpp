@@ -1,11 +1,12 @@
 // Entry of every in-process test program: GoogleTest, with the process DPI-aware and failures shown in the
-// error box, as the program's application object sets them up.
+// error box, as the program sets them up.
 #include "framework/Application.h"
+#include "framework/Dpi.h"
 #include "framework/Guard.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    SetProcessDPIAware();
+    EnableDpiAwareness();
     InstallFailureReport(TApplication::ShowException);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

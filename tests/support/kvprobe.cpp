@@ -8,7 +8,8 @@
 #include <tlhelp32.h>
 #include <winternl.h>
 #include "framework/Handle.h"
-#include "tests/support/Ink.h"
+#include "framework/Ink.h"
+#include "framework/TextRoom.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -282,9 +283,28 @@ int PrintTextInk(const char* face, int height, const char* text) {
     return 0;
 }
 
+// The room a window's text needs, measured from outside in a font made again by face, pixel height and weight
+// (another process's font handle is of no use here): a button's on one line, another window's line by line.
+int PrintTextSize(HWND wnd, const char* face, int height, int weight) {
+    char buffer[1024] = {};
+    if (!SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof(buffer), reinterpret_cast<LPARAM>(buffer),
+                             SMTO_ABORTIFHUNG, 300, nullptr))
+        return 1;
+    char cls[64] = {};
+    GetClassNameA(wnd, cls, sizeof(cls));
+    ScopedFont font(CreateFontA(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, face));
+    const SIZE room = TextRoom(font.Get(), buffer, lstrcmpiA(cls, "BUTTON") == 0 ? DT_SINGLELINE : 0);
+    printf("%ld\t%ld\n", room.cx, room.cy);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Rectangles in the monitors' own pixels, as kvintra works in them, at every scale.
+    SetProcessDPIAware();
     if (argc < 2) return 2;
     std::string cmd = argv[1];
     if (cmd == "windows") return EnumWindows(PrintTop, 0) ? 0 : 1;
@@ -294,6 +314,8 @@ int main(int argc, char** argv) {
     if (cmd == "idealsize" && argc > 2) return PrintIdealSize(ArgWindow(argv[2]));
     if (cmd == "state" && argc > 2) return PrintState(ArgWindow(argv[2]));
     if (cmd == "resources" && argc > 2) return PrintResources(ArgWindow(argv[2]));
+    if (cmd == "textsize" && argc > 5)
+        return PrintTextSize(ArgWindow(argv[2]), argv[3], atoi(argv[4]), atoi(argv[5]));
     if (cmd == "click" && argc > 2) return PostMessageA(ArgWindow(argv[2]), BM_CLICK, 0, 0) ? 0 : 1;
     if (cmd == "send" && argc > 5) {
         LRESULT r = SendMessageA(ArgWindow(argv[2]), static_cast<UINT>(strtoul(argv[3], nullptr, 0)),

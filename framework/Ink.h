@@ -1,7 +1,7 @@
 // Where a text's pixels lie: a 32-bit top-down bitmap to draw into, and the box of what differs from the
-// background, for the tests that check that a text is shown whole.
+// background, for measuring the room a text really takes and for checking that a text shows whole.
 #pragma once
-#include "framework/Gdi.h"
+#include "Gdi.h"
 #include <algorithm>
 #include <cstdint>
 
@@ -33,6 +33,7 @@ class InkCanvas : NonCopyable {
             (GetRValue(background) << 16) | (GetGValue(background) << 8) | GetBValue(background);
         const auto* pixels = static_cast<const uint32_t*>(FBits);
         InkBox ink;
+        if (!pixels) return ink; // no bitmap could be made
         for (int y = 0; y < FHeight; ++y)
             for (int x = 0; x < FWidth; ++x) {
                 if ((pixels[y * FWidth + x] & 0xFFFFFF) == back) continue;

@@ -1,0 +1,172 @@
+"""kvintra.exe at 96, 120, 144 and 192 dots per inch on two 1920 x 1080 monitors, seen from outside: the panel
+on monitor 1 with every control apart and every text whole, the number field painted whole, the display over
+monitor 2 less its margin."""
+import argparse
+import os
+import subprocess
+import tempfile
+
+import kvtest
+
+MONITOR = (1920, 1080)
+# Wine has one scale for all monitors, read from here when a program starts.
+SCALE_KEYS = [r"HKCU\Control Panel\Desktop",
+              r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts"]
+WHITE = (255, 255, 255)
+
+
+def wine(*args):
+    # Output through a file, not a pipe: a Wine service started by the call would keep a pipe open.
+    with tempfile.TemporaryFile() as out:
+        subprocess.run([kvtest.WINE] + list(args), stdin=subprocess.DEVNULL, stdout=out,
+                       stderr=subprocess.DEVNULL, timeout=120)
+        out.seek(0)
+        return out.read().decode("cp1252", "replace")
+
+
+def read_scale(key):
+    """The value under a key, or None where the prefix has none."""
+    for line in wine("reg", "query", key, "/v", "LogPixels").splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[0] == "LogPixels":
+            return int(parts[2], 0)
+    return None
+
+
+def write_scale(key, dpi):
+    if dpi is None:
+        wine("reg", "delete", key, "/v", "LogPixels", "/f")
+    else:
+        wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+
+
+def set_scale(values):
+    for key, dpi in zip(SCALE_KEYS, values):
+        write_scale(key, dpi)
+    # Restarts the prefix's services, which keep the scale they started with.
+    wine("wineboot", "-r")
+
+
+def mul_div(pixels, dpi):
+    """Pixels at 96 dots per inch at another scale, halves away from zero, as Windows' MulDiv."""
+    value = abs(pixels) * dpi
+    scaled = (value + 48) // 96
+    return -scaled if pixels < 0 else scaled
+
+
+def rect(w):
+    return (w.left, w.top, w.left + w.width, w.top + w.height)
+
+
+def inside(inner, outer):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def panel_controls(app):
+    """The panel's own visible controls: not the edit and the button inside the number field."""
+    shown = [w for w in app.panel_children() if w.visible]
+    return [w for w in shown if not any(inside(rect(w), rect(o)) and rect(o) != rect(w) for o in shown)]
+
+
+def text_size(app, window, height):
+    """The room the window's text needs in the panel's font, Tahoma of that pixel height, regular."""
+    width, tall = app.probe.run("textsize", window.hwnd, "Tahoma", height, 400).split()
+    return int(width), int(tall)
+
+
+def check_panel(app, dpi):
+    panel = app.panel()
+    assert inside(rect(panel), (0, 0) + MONITOR), panel
+    client = (panel.client_left, panel.client_top, panel.client_left + panel.client_width,
+              panel.client_top + panel.client_height)
+    # The scale took effect: the panel is at least its design scaled.
+    assert panel.client_width >= mul_div(322, dpi) and panel.client_height >= mul_div(165, dpi), panel
+    print("at %d dots per inch: panel's client area %dx%d, its design scaled %dx%d" % (
+        dpi, panel.client_width, panel.client_height, mul_div(322, dpi), mul_div(165, dpi)))
+    controls = panel_controls(app)
+    # Three edits (the number field's own counts as one), two labels, three buttons.
+    assert len(controls) == 8, controls
+    for i, a in enumerate(controls):
+        assert inside(rect(a), client), (a, client)
+        for b in controls[i + 1:]:
+            assert not overlap(rect(a), rect(b)), (a, b)
+    font = mul_div(-11, dpi)
+    for w in controls:
+        kind = w.cls.upper()
+        if kind == "STATIC":
+            size = text_size(app, w, font)
+            assert size[0] <= w.width and size[1] <= w.height, (w, size)
+        elif kind == "BUTTON":
+            # Room for the button's raised edges and its focus frame on either side.
+            size = text_size(app, w, font)
+            room = (w.width - 2 * mul_div(3, dpi), w.height - 2 * mul_div(2, dpi))
+            assert size[0] <= room[0] and size[1] <= room[1], (w, size)
+
+
+def number_field(app):
+    """The number field, its edit and its button: the field is the visible own-class control of the panel."""
+    children = [w for w in app.panel_children() if w.visible]
+    field = [w for w in panel_controls(app) if w.cls == "KvintraControl"][0]
+    parts = [w for w in children if w.hwnd != field.hwnd and inside(rect(w), rect(field))]
+    edit = [w for w in parts if w.cls.upper() == "EDIT"][0]
+    button = [w for w in parts if w.cls == "KvintraControl"][0]
+    return field, edit, button
+
+
+def check_number_field(app, shot):
+    """Inside the field's frame nothing but its white, the digits in their edit and the button."""
+    field, edit, button = number_field(app)
+    ink = []
+    for y in range(field.top + 1, field.top + field.height - 1):
+        for x in range(field.left + 1, field.left + field.width - 1):
+            if button.left <= x < button.left + button.width and button.top <= y < button.top + button.height:
+                continue
+            if shot.pixel(x, y) != WHITE:
+                ink.append((x, y))
+    assert ink, "no digits in the number field %r, edit %r, button %r" % (field, edit, button)
+    stray = [p for p in ink if not (edit.left <= p[0] < edit.left + edit.width and
+                                    edit.top <= p[1] < edit.top + edit.height)]
+    assert not stray, "pixels around the digits: %s" % stray[:10]
+
+
+def check_scale(app, args, dpi):
+    app.start(display_at=(MONITOR[0] + 1, 1))
+    try:
+        display = app.display()
+        assert (display.left, display.top, display.width, display.height) == (
+            MONITOR[0] + 1, 1, MONITOR[0] - 2, MONITOR[1] - 2), display
+        check_panel(app, dpi)
+        check_number_field(app, kvtest.screenshot(os.path.join(args.out, "dpi-%d.png" % dpi)))
+    finally:
+        app.quit()
+
+
+def scales():
+    """The scales to run at: all four, or those given (the 32-bit run takes one)."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--dpis", default="96,120,144,192")
+    known, _ = p.parse_known_args()
+    return [int(d) for d in known.dpis.split(",")]
+
+
+def test(app, args):
+    dpis = scales()
+    size = "%dx%d" % MONITOR
+    with kvtest.OwnDesktop([size, size]):
+        before = [read_scale(key) for key in SCALE_KEYS]
+        try:
+            for dpi in dpis:
+                print("at %d dots per inch" % dpi)
+                set_scale([dpi, dpi])
+                check_scale(app, args, dpi)
+        finally:
+            # The twin prefix serves other tests: they must find the scale it had.
+            set_scale(before)
+            assert [read_scale(key) for key in SCALE_KEYS] == before
+
+
+kvtest.main(test)
