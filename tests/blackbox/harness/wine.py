@@ -59,7 +59,7 @@ def wine32_runs():
 
 
 class Server:
-    """A persistent Wine server of the current prefix with its services, on a display. Started in a session of
+    """A persistent Wine server of a prefix with its services, on a display. Started in a session of
     its own and detached from our pipes: it outlives the Wine starts that follow, each then taking 0.1 s."""
 
     def __init__(self, prefix, display):
@@ -72,7 +72,8 @@ class Server:
             done = subprocess.run(list(command), env=self._env(DISPLAY=self.display), stdin=subprocess.DEVNULL,
                                   stdout=log, stderr=log, start_new_session=True, timeout=timeout)
         if check and done.returncode != 0:
-            raise RuntimeError("%s failed (exit %d); Wine's log: %s" % (command[-1], done.returncode, self.log))
+            raise RuntimeError("%s failed (exit %d); Wine's log: %s" % (" ".join(command[1:]), done.returncode,
+                                                                         self.log))
 
     def start(self, first=False, timeout=None):
         """Starts the server and Wine's services; first=True makes the prefix, once."""
