@@ -2,6 +2,7 @@
 // program.
 #include "framework/Gdi.h"
 #include "framework/Handle.h"
+#include "tests/support/WindowsOf.h"
 #include <psapi.h>
 #include <algorithm>
 #include <cstdio>
@@ -41,24 +42,6 @@ struct Observation {
     bool Flashing;
 };
 
-struct Search {
-    DWORD Pid;
-    int MinWidth;
-    HWND Found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND wnd, LPARAM data) {
-    auto* s = reinterpret_cast<Search*>(data);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    RECT r;
-    if (pid == s->Pid && IsWindowVisible(wnd) && GetWindowRect(wnd, &r) && r.right - r.left >= s->MinWidth) {
-        s->Found = wnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // A strip of the window's client area as it shows on the screen, one pixel wide or high, in one copy.
 class ScreenStrip {
   public:
@@ -97,13 +80,15 @@ class ScreenStrip {
 
 Observation Observe(const Target& t, DWORD pid, double ms) {
     Observation o = {ms, {}, false, false};
-    Search s = {pid, t.MinWidth, nullptr};
-    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&s));
-    if (!s.Found) return o;
-    GetWindowRect(s.Found, &o.Rect);
+    const HWND wnd = FindWindowOf(pid, [&](HWND w) {
+        RECT r;
+        return IsWindowVisible(w) && GetWindowRect(w, &r) && r.right - r.left >= t.MinWidth;
+    });
+    if (!wnd) return o;
+    GetWindowRect(wnd, &o.Rect);
     RECT client;
-    GetClientRect(s.Found, &client);
-    const ScreenStrip column(s.Found, client, true, t.ProbeX);
+    GetClientRect(wnd, &client);
+    const ScreenStrip column(wnd, client, true, t.ProbeX);
     o.Painted = true;
     for (const Probe& p : t.Probes) {
         const COLORREF c = column.At(p.Y);
@@ -111,7 +96,7 @@ Observation Observe(const Target& t, DWORD pid, double ms) {
     }
     if (t.NumberY < 0) return o;
     // The number band: white while it flashes; at rest black with white digit strokes across its middle.
-    const ScreenStrip row(s.Found, client, false, t.NumberY);
+    const ScreenStrip row(wnd, client, false, t.NumberY);
     o.Flashing = row.At(t.ProbeX) == RGB(255, 255, 255);
     const bool resting = row.At(t.ProbeX) == RGB(0, 0, 0) && row.Holds(RGB(255, 255, 255));
     if (!o.Flashing && !resting) o.Painted = false;

@@ -3,7 +3,7 @@
 # build/release/Kvintra-<version>-win32.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/desktop.sh
+source scripts/prepare.sh
 kv_ensure_packages
 kv_build windows-x86
 cpack --config build/windows-x86/CPackConfig.cmake -B build/release >/dev/null

@@ -1,5 +1,6 @@
 # The 32-bit Wine that runs the release build (32-bit kvintra.exe) and its test programs in the test suite.
-# Source it; kv_ensure_wine32 sets it up (as root, idempotent) and exports what every Wine start then needs.
+# Source it; kv_ensure_wine32 sets it up (as root, idempotent). What every Wine start then needs (QEMU_RESERVED_VA)
+# the package sets (tests/blackbox/harness/wine.py).
 
 # The kernel of these machines runs no 32-bit code: qemu-user takes over 32-bit Linux programs through
 # binfmt_misc, and Debian's 32-bit Wine loader (/usr/lib/wine/wine) is one of them. Its wine server is the
@@ -13,14 +14,9 @@ KV_QEMU_I386_BINFMT=':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x
 kv_ensure_wine32() {
     kv_install_wine32 || return 1
     kv_runs_i386 || kv_register_qemu_i386 || return 1
-    # qemu 7.2 takes Wine's fixed-address reservations as mere hints unless it reserves the guest's address
-    # space up front: without this every 32-bit start takes 60-100 s instead of 5-10 s, and a 64-bit wineboot
-    # that prepares the 32-bit side of a prefix 150 s instead of 25 s. 0x80000000 is too small ("failed to map
-    # the shared user data"). Exported before any Wine start, 64-bit ones included, since they start 32-bit ones.
-    export QEMU_RESERVED_VA=0x82000000
 }
 
-# Needs kv_ensure_packages (scripts/desktop.sh).
+# Needs kv_ensure_packages (scripts/prepare.sh).
 kv_install_wine32() {
     if ! dpkg --print-foreign-architectures | grep -qx i386; then
         if [ "$(id -u)" -ne 0 ]; then

@@ -3,6 +3,7 @@
 #include "app/uMain.h"
 #include "display/uBigshow.h"
 #include "tests/support/PanelFixture.h"
+#include "tests/support/WindowsOf.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,20 +53,14 @@ struct DisplayLook {
     COLORREF Top = 0, Number = 0, Label = 0, Sponsor = 0;
 };
 
-BOOL CALLBACK FindDisplayWindow(HWND wnd, LPARAM out) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
+bool IsShownDisplay(HWND wnd) {
     RECT r;
-    if (pid != GetCurrentProcessId() || !IsWindowVisible(wnd) || !GetClientRect(wnd, &r) || r.right < 700)
-        return TRUE;
-    *reinterpret_cast<HWND*>(out) = wnd;
-    return FALSE;
+    return IsWindowVisible(wnd) && GetClientRect(wnd, &r) && r.right >= 700;
 }
 
 DisplayLook LookAtDisplay() {
     DisplayLook look;
-    HWND wnd = nullptr;
-    EnumWindows(FindDisplayWindow, reinterpret_cast<LPARAM>(&wnd));
+    const HWND wnd = FindWindowOf(GetCurrentProcessId(), IsShownDisplay);
     if (!wnd) return look;
     RECT r;
     GetClientRect(wnd, &r);

@@ -5,6 +5,7 @@
 #include "display/uBigshow.h"
 #include "framework/Handle.h"
 #include "tests/support/PanelFixture.h"
+#include "tests/support/WindowsOf.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -20,22 +21,11 @@ bool IsOfClass(HWND wnd, const char* cls) {
     return lstrcmpiA(name, cls) == 0;
 }
 
-struct ClassSearch {
-    const char* cls;
-    std::vector<HWND> found;
-};
-
-// Windows calls it: the 32-bit build needs its calling convention, which a plain lambda does not have.
-BOOL CALLBACK CollectOfClass(HWND wnd, LPARAM data) {
-    auto* s = reinterpret_cast<ClassSearch*>(data);
-    if (IsOfClass(wnd, s->cls)) s->found.push_back(wnd);
-    return TRUE;
-}
-
 std::vector<HWND> TopLevelWindowsOfClass(const char* cls) {
-    ClassSearch search{cls, {}};
-    EnumWindows(CollectOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::vector<HWND> found;
+    for (HWND wnd : TopLevelWindows())
+        if (IsOfClass(wnd, cls)) found.push_back(wnd);
+    return found;
 }
 
 // The icons the notification area shows. Without a desktop tray, Wine's shell keeps them as child windows of

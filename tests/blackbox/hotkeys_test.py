@@ -1,20 +1,13 @@
 """Windows key + Home / End change the number while another program has the focus, also when one is taken."""
-import argparse
 import os
-import subprocess
 
-import kvtest
+from harness import testing, wine
+from harness.pictures import screenshot
+from harness.program import click_at, xdotool
+from harness.waiting import holds_for, wait_for
 
 # Flags and key code of RegisterHotKey for Windows key + Home.
 MOD_WIN, VK_HOME = 0x0008, 0x24
-WM_CLOSE = 0x0010
-
-
-def holder_path():
-    p = argparse.ArgumentParser()
-    p.add_argument("--holder", required=True)
-    args, _ = p.parse_known_args()
-    return args.holder
 
 
 class Panel:
@@ -23,32 +16,29 @@ class Panel:
 
     def __init__(self, app):
         self.app = app
-        self.hwnd = kvtest.wait_for(app.panel, what="the control panel").hwnd
+        self.hwnd = wait_for(app.panel, what="the control panel").hwnd
         # The visible edit with a whole number in it; found once, so that it can be read also while hidden.
-        self.edit = kvtest.wait_for(lambda: [w.hwnd for w in app.probe.children(self.hwnd)
-                                             if w.cls.upper() == "EDIT" and w.visible and w.text.isdigit()],
-                                    what="the number field")[0]
+        self.edit = wait_for(lambda: [w.hwnd for w in app.probe.children(self.hwnd)
+                                      if w.cls.upper() == "EDIT" and w.visible and w.text.isdigit()],
+                             what="the number field")[0]
 
     def number(self):
-        texts = [w.text for w in self.app.probe.children(self.hwnd) if w.hwnd == self.edit]
-        return int(texts[0]) if texts and texts[0].isdigit() else None
+        field = self.app.probe.child(self.hwnd, self.edit)
+        return int(field.text) if field and field.text.isdigit() else None
 
     def expect(self, value, what):
-        kvtest.wait_for(lambda: self.number() == value, timeout=20, what="%s: %d" % (what, value))
-        kvtest.wait_for(lambda: self.app.display_bands()[1].text == str(value), what="%d on the display" % value)
+        wait_for(lambda: self.number() == value, timeout=20, what="%s: %d" % (what, value))
+        wait_for(lambda: self.app.display_bands()[1].text == str(value), what="%d on the display" % value)
 
     def stays(self, value, what):
         # Every press costs a 400 ms flash; one that still came would show within this time.
-        kvtest.holds_for(lambda: self.number() in (value, None), 1.5, what="%s: %d" % (what, value))
+        holds_for(lambda: self.number() in (value, None), 1.5, what="%s: %d" % (what, value))
         readings = []
-        kvtest.wait_for(lambda: readings.append(self.number()) or readings[-1] is not None, what="a reading")
+        wait_for(lambda: readings.append(self.number()) or readings[-1] is not None, what="a reading")
         assert readings[-1] == value, "%s: %d, not %d" % (what, readings[-1], value)
 
-    def visible(self):
-        return [w.visible for w in self.app.probe.windows() if w.hwnd == self.hwnd] == [True]
-
     def set(self, value):
-        self.app.probe.run("settext", self.edit, value)
+        self.app.probe.set_text(self.edit, value)
         self.expect(value, "the number typed in")
 
 
@@ -57,8 +47,7 @@ class Other:
 
     def __init__(self, app):
         self.app = app
-        self.proc = subprocess.Popen([kvtest.WINE, "notepad"], stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.proc = wine.start("notepad")
 
     def window(self):
         for w in self.app.probe.windows():
@@ -67,8 +56,8 @@ class Other:
         return None
 
     def focus(self):
-        w = kvtest.wait_for(self.window, timeout=30, what="Notepad's window")
-        kvtest.click_at(w.client_left + w.client_width // 2, w.client_top + w.client_height // 2)
+        w = wait_for(self.window, timeout=30, what="Notepad's window")
+        click_at(w.client_left + w.client_width // 2, w.client_top + w.client_height // 2)
 
     def close(self):
         self.proc.kill()
@@ -82,9 +71,8 @@ class Holder:
         self.log_path = os.path.join(out, "hotkeyholder.log")
         # A file, not a pipe: a Wine service that this start brings up would keep a pipe open.
         self.log = open(self.log_path, "w")
-        self.proc = subprocess.Popen([kvtest.WINE, path, str(MOD_WIN), str(VK_HOME)], stdin=subprocess.DEVNULL,
-                                     stdout=self.log, stderr=subprocess.DEVNULL)
-        kvtest.wait_for(lambda: self.lines(), timeout=60, what="the holder's answer")
+        self.proc = wine.start(path, MOD_WIN, VK_HOME, stdout=self.log)
+        wait_for(lambda: self.lines(), timeout=60, what="the holder's answer")
         assert self.lines()[0] == "held", self.lines()
 
     def lines(self):
@@ -111,37 +99,37 @@ def keys_while_another_program_has_the_focus(app, other, args):
     panel = Panel(app)
     panel.expect(0, "a fresh start")
     other.focus()
-    kvtest.xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
+    xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
     panel.expect(3, "three quick presses of Windows key + Home")
     panel.stays(3, "exactly three raises")
-    kvtest.screenshot(os.path.join(args.out, "hotkeys-raised.png"))
-    kvtest.xdotool("key", "super+End")
+    screenshot(os.path.join(args.out, "hotkeys-raised.png"))
+    xdotool("key", "super+End")
     panel.expect(2, "Windows key + End")
-    kvtest.xdotool("key", "--delay", "40", "super+End", "super+End", "super+End", "super+End")
+    xdotool("key", "--delay", "40", "super+End", "super+End", "super+End", "super+End")
     panel.expect(0, "lowered to 0")
     panel.stays(0, "not below 0")
     # Hidden in the tray, the control panel still answers both keys.
-    app.probe.run("post", panel.hwnd, WM_CLOSE, 0, 0)
-    kvtest.wait_for(lambda: not panel.visible(), what="the control panel hidden")
+    app.hide_panel()
+    wait_for(lambda: not app.panel_shown(), what="the control panel hidden")
     other.focus()
-    kvtest.xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+End")
+    xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+End")
     panel.expect(1, "two raises and one lowering while hidden")
     app.quit()
 
 
 def works_while_windows_home_is_taken(app, other, args):
     # As Explorer holds it on Windows: the other program has the combination before kvintra starts.
-    holder = Holder(holder_path(), args.out)
+    holder = Holder(args.holder, args.out)
     try:
         app.start()
         no_error_box(app)
         panel = Panel(app)
         panel.set(2)
         other.focus()
-        kvtest.xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
+        xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
         panel.expect(5, "three quick presses of Windows key + Home taken by another program")
         panel.stays(5, "exactly three raises")
-        kvtest.xdotool("key", "super+End")
+        xdotool("key", "super+End")
         panel.expect(4, "Windows key + End while Windows key + Home is taken")
         assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
         app.quit()
@@ -155,12 +143,11 @@ def test(app, args):
         keys_while_another_program_has_the_focus(app, other, args)
         works_while_windows_home_is_taken(app, other, args)
     except AssertionError:
-        kvtest.screenshot(os.path.join(args.out, "hotkeys-failed.png"))
+        screenshot(os.path.join(args.out, "hotkeys-failed.png"))
         raise
     finally:
         other.close()
 
 
-# The holder serves other tests too: they import this file without running it.
 if __name__ == "__main__":
-    kvtest.main(test)
+    testing.main(test, options=("holder",))

@@ -2,36 +2,24 @@
 leaving one display, one tray icon and the settings file as they were; once the first has ended, or crashed, a
 start runs normally."""
 import os
-import subprocess
 
-import kvtest
+from harness import prefix, testing
+from harness.program import WM_CLOSE
+from harness.waiting import wait_for
 
-WM_CLOSE, WM_SYSCOMMAND, SC_MINIMIZE = 0x0010, 0x0112, 0xF020
+WM_SYSCOMMAND, SC_MINIMIZE = 0x0112, 0xF020
 SETTINGS = "[Settings]\nedit1_Text=Hall Ett\nEdit2_Text=Bana 3\nRxSpinEdit1_Value=17\nspMonitor_Value=2\n"
-
-
-def tray_icons(app):
-    """Wine's stand-alone tray window (there is no desktop tray here) shows a child window per icon."""
-    for w in app.probe.windows():
-        if w.cls == "__winex11_standalone_tray" and w.visible:
-            return [c for c in app.probe.children(w.hwnd) if c.cls == "__winex11_tray_icon"]
-    return []
-
-
-def displays(app):
-    return [w for w in app.probe.windows() if w.cls == "KvintraControl" and w.text == "" and w.width > 700
-            and w.visible]
 
 
 def panel_state(app):
     """(visible, minimised, foreground) of the control panel."""
     panel = app.panel()
-    iconic, foreground = app.probe.run("state", panel.hwnd).split()
-    return panel.visible, iconic == "1", foreground == "1"
+    state = app.probe.state(panel.hwnd)
+    return panel.visible, state.iconic, state.foreground
 
 
 def settings_file():
-    path = kvtest.App.settings_path()
+    path = prefix.settings_file()
     with open(path, "rb") as f:
         return f.read(), os.stat(path).st_mtime_ns
 
@@ -39,43 +27,36 @@ def settings_file():
 def second_start(app):
     """Starts another copy; it must end by itself within seconds (beyond Wine's own start under qemu, which takes
     a minute or more on a busy machine), with exit code 0."""
-    wine = kvtest.loader(app.args.exe)
-    proc = subprocess.Popen([wine, app.args.exe], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    try:
-        code = proc.wait(timeout=15 if wine == kvtest.WINE else 300)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        raise AssertionError("the second start did not end")
+    code = app.start_another(timeout=300 if app.is_32_bit() else 15)
     assert code == 0, "exit code %d" % code
 
 
 def only_the_first_copy(app):
-    assert len(displays(app)) == 1, displays(app)
-    assert len(tray_icons(app)) == 1, tray_icons(app)
+    assert len(app.displays()) == 1, app.displays()
+    assert len(app.tray_icons()) == 1, app.tray_icons()
     assert app.display_bands()[1].text == "17", app.display_bands()
     assert not app.error_boxes(), app.error_boxes()
 
 
 def test(app, args):
-    kvtest.write_settings(SETTINGS)
+    prefix.write_settings(SETTINGS)
     before = settings_file()
     app.start(fresh_settings=False)
-    kvtest.wait_for(lambda: tray_icons(app), what="the tray icon")
+    wait_for(app.tray_icons, what="the tray icon")
 
     # Hidden by its close box, the panel comes back in front at a second start.
     app.probe.send(app.panel().hwnd, WM_CLOSE)
-    kvtest.wait_for(lambda: not app.panel().visible, what="the panel hidden")
+    wait_for(lambda: not app.panel().visible, what="the panel hidden")
     second_start(app)
-    kvtest.wait_for(lambda: panel_state(app) == (True, False, True), what="the hidden panel shown in front")
+    wait_for(lambda: panel_state(app) == (True, False, True), what="the hidden panel shown in front")
     only_the_first_copy(app)
     assert settings_file() == before, "the second start touched the settings file"
 
     # Minimised, it is restored.
-    app.probe.run("post", app.panel().hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0)
-    kvtest.wait_for(lambda: panel_state(app)[1], what="the panel minimised")
+    app.probe.post(app.panel().hwnd, WM_SYSCOMMAND, SC_MINIMIZE)
+    wait_for(lambda: panel_state(app)[1], what="the panel minimised")
     second_start(app)
-    kvtest.wait_for(lambda: panel_state(app) == (True, False, True), what="the minimised panel restored")
+    wait_for(lambda: panel_state(app) == (True, False, True), what="the minimised panel restored")
     only_the_first_copy(app)
 
     # Ended with "Avsluta", the program starts normally with what it wrote.
@@ -87,9 +68,9 @@ def test(app, args):
     # A copy that crashed leaves its place free.
     app.proc.kill()
     app.proc.wait(timeout=15)
-    kvtest.wait_for(lambda: not displays(app), what="the crashed copy's windows to go")
+    wait_for(lambda: not app.displays(), what="the crashed copy's windows to go")
     app.start(fresh_settings=False)
     assert app.display_bands()[1].text == "17", app.display_bands()
 
 
-kvtest.main(test)
+testing.main(test)

@@ -4,7 +4,7 @@ import os
 import struct
 import sys
 
-import peread
+from harness import peread
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 EN_US = 1033

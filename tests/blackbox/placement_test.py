@@ -1,6 +1,9 @@
 """Monitor placement from outside: two, three and one monitor; "Byt skärm" by mouse, from the panel and the display."""
 
-import kvtest
+from harness import prefix, testing
+from harness.program import click, click_at, xdotool
+from harness.session import OwnDesktop
+from harness.waiting import holds_for, wait_for
 
 
 def rect(w):
@@ -18,19 +21,18 @@ def two_monitors(app):
     assert label_text(app) == ["2 sk\xe4rmar"], label_text(app)
     bands = app.display_bands()
 
-    switch = app.button("Byt sk\xe4rm")
-    kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
-    kvtest.wait_for(lambda: app.display_at(1, 1), what="display on monitor 1")
+    click(app.button("Byt sk\xe4rm"))
+    wait_for(lambda: app.display_at(1, 1), what="display on monitor 1")
     assert rect(app.display()) == (1, 1, 1022, 766), app.display()
-    kvtest.wait_for(lambda: app.panel().left == 1034, what="panel on monitor 2")
+    wait_for(lambda: app.panel().left == 1034, what="panel on monitor 2")
 
     # The display's own menu: right click anywhere on it, then its single item.
-    kvtest.click_at(500, 300, button=3)
-    menu = kvtest.wait_for(lambda: app.open_menu(), what="the display's menu")[0]
+    click_at(500, 300, button=3)
+    menu = wait_for(app.open_menu, what="the display's menu")
     assert menu.height < 40, menu  # one item
-    kvtest.xdotool("key", "Down", "Return")
-    kvtest.wait_for(lambda: app.display_at(1025, 1), what="display back on monitor 2")
-    kvtest.wait_for(lambda: app.panel().left == 10, what="panel back on monitor 1")
+    xdotool("key", "Down", "Return")
+    wait_for(lambda: app.display_at(1025, 1), what="display back on monitor 2")
+    wait_for(lambda: app.panel().left == 10, what="panel back on monitor 1")
 
     # Fonts and band heights stay as scaled for the 1024 x 768 primary; the number band takes the difference.
     after = app.display_bands()
@@ -40,32 +42,30 @@ def two_monitors(app):
 
 
 def three_monitors(app, args):
-    with kvtest.OwnDesktop(["1024x768", "1280x1024", "800x600"]):
-        kvtest.write_settings("[Settings]\nspMonitor_Value=3\n")
+    with OwnDesktop(["1024x768", "1280x1024", "800x600"]):
+        prefix.write_settings("[Settings]\nspMonitor_Value=3\n")
         app.start(fresh_settings=False, display_at=(2305, 1))
         assert rect(app.display()) == (2305, 1, 798, 598), app.display()
         assert app.panel().left == 10
         assert label_text(app) == ["3 sk\xe4rmar"], label_text(app)
         # Each press moves the display on to the next monitor, past the one of the panel.
         for left in (1, 1025, 1):
-            switch = app.button("Byt sk\xe4rm")
-            kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
-            kvtest.wait_for(lambda: app.display_at(left, 1), what="display at %d" % left)
+            click(app.button("Byt sk\xe4rm"))
+            wait_for(lambda: app.display_at(left, 1), what="display at %d" % left)
         app.quit()
 
 
 def one_monitor(app, args):
-    with kvtest.OwnDesktop(["1024x768"]):
+    with OwnDesktop(["1024x768"]):
         app.start(display_at=(1, 1))
-        kvtest.holds_for(lambda: app.error_boxes() == [], 1.0, what="no error box")
+        holds_for(lambda: app.error_boxes() == [], 1.0, what="no error box")
         assert rect(app.display()) == (1, 1, 1022, 766), app.display()
         assert label_text(app) == ["1 sk\xe4rmar"], label_text(app)
         # Usable in front of the display: higher in the window order, and it takes typing.
         order = [w.hwnd for w in app.probe.windows()]
         assert order.index(app.panel().hwnd) < order.index(app.display().hwnd)
-        switch = app.button("Byt sk\xe4rm")
-        kvtest.click_at(switch.left + switch.width // 2, switch.top + switch.height // 2)
-        kvtest.holds_for(lambda: app.error_boxes() == [] and rect(app.display()) == (1, 1, 1022, 766), 1.0,
+        click(app.button("Byt sk\xe4rm"))
+        holds_for(lambda: app.error_boxes() == [] and rect(app.display()) == (1, 1, 1022, 766), 1.0,
                          what="no error box, the display in place")
         app.quit()
 
@@ -76,4 +76,4 @@ def test(app, args):
     one_monitor(app, args)
 
 
-kvtest.main(test)
+testing.main(test)

@@ -9,7 +9,7 @@ import sys
 import zipfile
 
 import pe_resources_test
-import peread
+from harness import peread
 
 # What the operator must find in the read-me, as Windows-1252 text.
 README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",

@@ -2,7 +2,10 @@
 import os
 import subprocess
 
-import kvtest
+from harness import testing
+from harness.pictures import runs, screenshot
+from harness.program import click, click_at, xdotool
+from harness.waiting import wait_for
 
 GREY_BAND = (45, 45, 45)
 SPONSOR = (55, 55, 55)
@@ -17,7 +20,7 @@ def band_text(app, index):
 def check_bands(shot, display):
     # Along a column near the left edge, away from any text: top band, number band, label band, sponsor line.
     x = display.left + 3
-    found = kvtest.runs(shot.column(x, display.top, display.top + display.height))
+    found = runs(shot.column(x, display.top, display.top + display.height))
     assert [c for c, _ in found] == [GREY_BAND, BLACK, GREY_BAND, SPONSOR], found
     heights = [n for _, n in found]
     # Scaled for the 1024 x 768 primary screen, placed on the 1280 x 1024 monitor less the margin.
@@ -39,56 +42,56 @@ def test(app, args):
 
     by_text = {e.text: e for e in app.edits()}
     edit1, number, edit2 = by_text["Vallbrinke Rackethall"], by_text["0"], by_text["Aktuellt kvintra"]
-    kvtest.click_at(edit1.left + edit1.width - 5, edit1.top + edit1.height // 2)
-    kvtest.xdotool("key", "End")
-    kvtest.xdotool("type", "--delay", "30", " Ost")
-    kvtest.wait_for(lambda: band_text(app, 0) == "Vallbrinke Rackethall Ost", what="hall name on the display")
-    kvtest.click_at(edit2.left + edit2.width - 5, edit2.top + edit2.height // 2)
-    kvtest.xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+    click_at(edit1.left + edit1.width - 5, edit1.top + edit1.height // 2)
+    xdotool("key", "End")
+    xdotool("type", "--delay", "30", " Ost")
+    wait_for(lambda: band_text(app, 0) == "Vallbrinke Rackethall Ost", what="hall name on the display")
+    click_at(edit2.left + edit2.width - 5, edit2.top + edit2.height // 2)
+    xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
                    "BackSpace")
-    kvtest.wait_for(lambda: band_text(app, 3) == "Aktuellt ", what="label on the display")
+    wait_for(lambda: band_text(app, 3) == "Aktuellt ", what="label on the display")
 
     # Resting: white digits on black.
     y = display.top + 80
 
     def resting(name):
-        shot = kvtest.screenshot(os.path.join(args.out, name))
+        shot = screenshot(os.path.join(args.out, name))
         return shot if shot.pixel(display.left + 3, y) == BLACK else None
 
-    shot = kvtest.wait_for(lambda: resting("spine.png"), what="the number band resting")
+    shot = wait_for(lambda: resting("spine.png"), what="the number band resting")
     check_bands(shot, display)
     colours = number_band_colours(shot, display)
     assert BLACK in colours and WHITE in colours, colours
 
     # Three quick digits queue up: the band stays white for their three flashes.
-    kvtest.click_at(number.left + number.width // 2, number.top + number.height // 2)
-    kvtest.xdotool("key", "End", "BackSpace")
+    click(number)
+    xdotool("key", "End", "BackSpace")
     # The field reads back empty only once its change has been handled, flash included.
-    kvtest.wait_for(lambda: number_text(app, number) == "" and resting("spine-emptied.png"),
+    wait_for(lambda: number_text(app, number) == "" and resting("spine-emptied.png"),
                     what="the emptied field handled and its flash over")
-    kvtest.xdotool("type", "--delay", "0", "789")
-    flash = kvtest.wait_for(lambda: flashing(args, display, y), timeout=5, step=0.02, what="the number flashing")
+    xdotool("type", "--delay", "0", "789")
+    flash = wait_for(lambda: flashing(args, display, y), timeout=5, step=0.02, what="the number flashing")
     assert flash.pixel(display.left + 3, y) == WHITE
-    kvtest.wait_for(lambda: band_text(app, 1) == "789", what="number 789 on the display")
-    kvtest.wait_for(lambda: resting("spine-after.png"), what="the flash over")
+    wait_for(lambda: band_text(app, 1) == "789", what="number 789 on the display")
+    wait_for(lambda: resting("spine-after.png"), what="the flash over")
     # The picture for the read-me: the label typed back, the new number resting.
-    kvtest.click_at(edit2.left + edit2.width - 5, edit2.top + edit2.height // 2)
-    kvtest.xdotool("key", "End")
-    kvtest.xdotool("type", "--delay", "30", "kvintra")
-    kvtest.wait_for(lambda: band_text(app, 3) == "Aktuellt kvintra", what="label typed back")
+    click_at(edit2.left + edit2.width - 5, edit2.top + edit2.height // 2)
+    xdotool("key", "End")
+    xdotool("type", "--delay", "30", "kvintra")
+    wait_for(lambda: band_text(app, 3) == "Aktuellt kvintra", what="label typed back")
     short = label_ink_right(shot, display)
     path = os.path.join(args.out, "readme-desktop.png")
-    kvtest.wait_for(lambda: label_ink_right(kvtest.screenshot(path), display) > short,
+    wait_for(lambda: label_ink_right(screenshot(path), display) > short,
                     what="the longer label on the screen")
     readme_picture(path, app.panel(), display, os.path.join(args.out, "readme-screenshot.png"))
 
 
 def number_text(app, number):
-    return [w.text for w in app.panel_children() if w.hwnd == number.hwnd][0]
+    return app.probe.child(app.panel().hwnd, number.hwnd).text
 
 
 def flashing(args, display, y):
-    shot = kvtest.screenshot(os.path.join(args.out, "spine-flash.png"))
+    shot = screenshot(os.path.join(args.out, "spine-flash.png"))
     return shot if shot.pixel(display.left + 3, y) == WHITE else None
 
 
@@ -114,4 +117,4 @@ def readme_picture(desktop, panel, display, out):
                     "-border", "12", "+append", "+repage", out], check=True, timeout=60)
 
 
-kvtest.main(test)
+testing.main(test)

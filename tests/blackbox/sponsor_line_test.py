@@ -4,7 +4,8 @@ import ctypes
 import subprocess
 import time
 
-import kvtest
+from harness import testing
+from harness.waiting import wait_for
 
 SPONSOR = 55  # the band's background, RGB 55, 55, 55
 PIXELS_PER_SECOND = 1000 / 30  # one pixel per 30 ms step, at most
@@ -86,8 +87,8 @@ def columns_of_raw(raw):
 
 def wait_for_text_well_inside(screen, band):
     # A hundred columns of text take three seconds or more to leave: no pass ends while the test watches.
-    kvtest.wait_for(lambda: len(ink_columns(screen.band(band))) > 100, timeout=60, step=0.2,
-                    what="sponsor text well inside the band")
+    wait_for(lambda: len(ink_columns(screen.band(band))) > 100, timeout=60, step=0.2,
+             what="sponsor text well inside the band")
 
 
 def watch(screen, band, number, limit):
@@ -156,8 +157,7 @@ def test_moving_while_the_number_shows(app, screen, band):
     wait_for_text_well_inside(screen, band)
     field = [e for e in app.edits() if e.visible and e.text == "0"][0]
     # The probe waits for the field's change, so it runs beside the watching.
-    setter = subprocess.Popen([kvtest.WINE, app.args.probe, "settext", field.hwnd, "7"],
-                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    setter = app.probe.start("settext", field.hwnd, "7")
     try:
         check_moves_during(watch(screen, band, number, 5), "number flash")
     finally:
@@ -186,4 +186,4 @@ def test(app, args):
 
 
 if __name__ == "__main__":
-    kvtest.main(test)
+    testing.main(test)

@@ -1,7 +1,7 @@
 """kvintra.exe gets the version-6 common controls that its manifest asks for, and its buttons answer as such."""
 import re
 
-import kvtest
+from harness import testing
 
 # The side-by-side copy of Common-Controls 6 for this machine kind, as the system's loader names its folder.
 SXS_COMCTL32 = re.compile(
@@ -12,7 +12,7 @@ def test(app, args):
     app.start()
     panel = app.panel()
 
-    comctl = [m for m in app.probe.run("modules", panel.hwnd).splitlines() if m.lower().endswith("comctl32.dll")]
+    comctl = [m for m in app.probe.modules(panel.hwnd) if m.lower().endswith("comctl32.dll")]
     from_store = comctl and all(SXS_COMCTL32.search(m) for m in comctl)
     assert from_store, "no comctl32 from the side-by-side store: %r" % comctl
 
@@ -20,8 +20,8 @@ def test(app, args):
     buttons = [w for w in app.panel_children() if w.cls.upper() == "BUTTON"]
     assert {b.text for b in buttons} >= {"Blinka kvintra", "Byt skärm", "Avsluta"}, buttons
     for b in buttons:
-        answer, width, height = (int(v) for v in app.probe.run("idealsize", b.hwnd).split())
-        assert answer == 1 and width > 0 and height > 0, (b, answer, width, height)
+        ideal = app.probe.ideal_size(b.hwnd)
+        assert ideal and ideal.answer == 1 and ideal.width > 0 and ideal.height > 0, (b, ideal)
 
 
-kvtest.main(test)
+testing.main(test)

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr unsigned kSeed = 20240611;
-constexpr int kFilesPerKind = 700;
+constexpr int kFiles = 10000; // of the three kinds in turn
 
 const char* const kKeys[] = {"FormVersion", "edit1_Text", "Edit2_Text", "RxSpinEdit1_Value",
                              "spMonitor_Value"};
@@ -217,24 +217,22 @@ TEST(RestoreFuzz, NoFileBreaksTheRestoreOrLeavesAFieldWithAValueItsRulesForbid) 
     LoadedAll(panel);
     FileMaker maker(kSeed);
     int tried = 0, failures = 0;
-    for (int kind = 0; kind < 3 && failures < 5; ++kind) {
-        for (int i = 0; i < kFilesPerKind && failures < 5; ++i) {
-            const std::string bytes = kind == 0   ? maker.RandomBytes()
-                                      : kind == 1 ? maker.Structured()
-                                                  : maker.Mutated();
-            panel->edit1->SetText("Vallbrinke Rackethall");
-            panel->Edit2->SetText("Aktuellt kvintra");
-            panel->RxSpinEdit1->SetValue(0);
-            panel->spMonitor->SetValue(2);
-            WriteSettingsFile(bytes);
-            panel->FormStorage1->RestoreSettings();
-            ++tried;
-            std::string problem = Violation(panel);
-            if (problem.empty() && ReadSettingsFile() != bytes) problem = "the restore changed the file";
-            if (!problem.empty()) {
-                ++failures;
-                ADD_FAILURE() << problem << " after file #" << tried << ": " << Shown(bytes);
-            }
+    for (int i = 0; i < kFiles && failures < 5; ++i) {
+        const std::string bytes = i % 3 == 0   ? maker.RandomBytes()
+                                  : i % 3 == 1 ? maker.Structured()
+                                               : maker.Mutated();
+        panel->edit1->SetText("Vallbrinke Rackethall");
+        panel->Edit2->SetText("Aktuellt kvintra");
+        panel->RxSpinEdit1->SetValue(0);
+        panel->spMonitor->SetValue(2);
+        WriteSettingsFile(bytes);
+        panel->FormStorage1->RestoreSettings();
+        ++tried;
+        std::string problem = Violation(panel);
+        if (problem.empty() && ReadSettingsFile() != bytes) problem = "the restore changed the file";
+        if (!problem.empty()) {
+            ++failures;
+            ADD_FAILURE() << problem << " after file #" << tried << ": " << Shown(bytes);
         }
     }
     std::cout << "Restored from " << tried << " generated files (seed " << kSeed << ")" << std::endl;

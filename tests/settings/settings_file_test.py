@@ -4,8 +4,9 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
-import kvtest  # noqa: E402
+from harness import prefix, testing
+from harness.program import App, click, xdotool
+from harness.waiting import wait_for
 
 FIRST_RUN_AFTER_TYPING = (b"[Settings]\r\n"
                           b"FormVersion=0\r\n"
@@ -24,14 +25,13 @@ def remove_settings(path):
 
 def replace_text(app, edit, text):
     """Clicks into an edit, selects its text with the keyboard and types over it."""
-    kvtest.click_at(edit.left + edit.width // 2, edit.top + edit.height // 2)
-    kvtest.xdotool("key", "End", "shift+Home")
-    kvtest.xdotool("type", "--delay", "30", text)
+    click(edit)
+    xdotool("key", "End", "shift+Home")
+    xdotool("type", "--delay", "30", text)
 
 
 def quit_by_button(app):
-    button = app.button("Avsluta")
-    kvtest.click_at(button.left + button.width // 2, button.top + button.height // 2)
+    click(app.button("Avsluta"))
 
 
 def wait_for_end(app):
@@ -43,13 +43,13 @@ def wait_for_end(app):
 
 
 def typed_values_come_back(app):
-    path = app.settings_path()
+    path = prefix.settings_file()
     app.start()
     by_text = {e.text: e for e in app.edits()}
     replace_text(app, by_text["Vallbrinke Rackethall"], " Padelhallen Syd ")
-    kvtest.wait_for(lambda: app.display_bands()[0].text == " Padelhallen Syd ", what="typed hall name on the display")
+    wait_for(lambda: app.display_bands()[0].text == " Padelhallen Syd ", what="typed hall name on the display")
     replace_text(app, by_text["0"], "42")
-    kvtest.wait_for(lambda: app.display_bands()[1].text == "42", what="typed number on the display")
+    wait_for(lambda: app.display_bands()[1].text == "42", what="typed number on the display")
     assert not os.path.exists(path), "the file was written before the end"
     quit_by_button(app)
     wait_for_end(app)
@@ -67,21 +67,14 @@ def typed_values_come_back(app):
     wait_for_end(app)
 
 
-def error_box(app):
-    for w in app.probe.windows():
-        if w.cls == "#32770" and w.visible:
-            return w
-    return None
-
-
 def unwritable_file_is_reported(app):
-    path = app.settings_path()
+    path = prefix.settings_file()
     remove_settings(path)
     # Running as root ignores file modes; a directory in the file's place refuses every write.
     os.mkdir(path)
     app.start(fresh_settings=False)
     quit_by_button(app)
-    box = kvtest.wait_for(lambda: error_box(app), timeout=30, what="the error box")
+    box = wait_for(app.error_boxes, timeout=30, what="the error box")[0]
     texts = [c.text for c in app.probe.children(box.hwnd)]
     assert "Unable to write to kvintra.ini." in texts, texts
     ok = [c for c in app.probe.children(box.hwnd) if c.cls.upper() == "BUTTON"]
@@ -92,9 +85,9 @@ def unwritable_file_is_reported(app):
 
 
 def main():
-    args = kvtest.parse_args()
-    app = kvtest.App(args)
-    path = app.settings_path()
+    args = testing.parse_args()
+    app = App(args.exe, args.probe)
+    path = prefix.settings_file()
     # Tests share one Wine prefix: the file must not outlive this one, nor come from another.
     remove_settings(path)
     try:

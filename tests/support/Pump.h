@@ -1,6 +1,7 @@
 // Helpers for in-process window tests: pump messages until a condition holds, and answer error boxes.
 #pragma once
 #include "framework/Win.h"
+#include "tests/support/WindowsOf.h"
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -54,31 +55,24 @@ class ErrorBoxWatcher {
     DWORD LastThread() const { return FThread; }
 
   private:
-    static BOOL CALLBACK FindStatic(HWND wnd, LPARAM out) {
-        char cls[32] = {};
-        GetClassNameA(wnd, cls, sizeof(cls));
-        if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextLengthA(wnd) > 0) {
-            char text[1024] = {};
-            GetWindowTextA(wnd, text, sizeof(text));
-            *reinterpret_cast<std::string*>(out) = text;
+    // The box's text: its one static control with text.
+    static std::string TextOfBox(HWND box) {
+        std::string text;
+        for (HWND child : ChildWindows(box)) {
+            char cls[32] = {};
+            GetClassNameA(child, cls, sizeof(cls));
+            if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextLengthA(child) > 0) {
+                char buffer[1024] = {};
+                GetWindowTextA(child, buffer, sizeof(buffer));
+                text = buffer;
+            }
         }
-        return TRUE;
+        return text;
     }
-    struct Search {
-        DWORD pid;
-        HWND found;
-    };
-    static BOOL CALLBACK FindBox(HWND wnd, LPARAM data) {
-        auto* s = reinterpret_cast<Search*>(data);
+    static bool IsShownBox(HWND wnd) {
         char cls[32] = {};
         GetClassNameA(wnd, cls, sizeof(cls));
-        DWORD pid = 0;
-        GetWindowThreadProcessId(wnd, &pid);
-        if (pid == s->pid && lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(wnd)) {
-            s->found = wnd;
-            return FALSE;
-        }
-        return TRUE;
+        return lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(wnd);
     }
     static ErrorBoxWatcher*& Current() {
         thread_local ErrorBoxWatcher* watcher = nullptr;
@@ -89,13 +83,11 @@ class ErrorBoxWatcher {
     }
     // One look for a box.
     void Poll() {
-        Search s = {GetCurrentProcessId(), nullptr};
-        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&s));
-        if (s.found) {
-            std::string text;
-            EnumChildWindows(s.found, FindStatic, reinterpret_cast<LPARAM>(&text));
+        const HWND box = FindWindowOf(GetCurrentProcessId(), IsShownBox);
+        if (box) {
+            const std::string text = TextOfBox(box);
             char title[256] = {};
-            GetWindowTextA(s.found, title, sizeof(title));
+            GetWindowTextA(box, title, sizeof(title));
             {
                 std::lock_guard<std::mutex> lock(FMutex);
                 FLast = text;
@@ -103,7 +95,7 @@ class ErrorBoxWatcher {
             }
             FThread = GetWindowThreadProcessId(s.found, nullptr);
             ++FCount;
-            SendMessageA(s.found, WM_COMMAND, IDOK, 0);
+            SendMessageA(box, WM_COMMAND, IDOK, 0);
         }
     }
     std::atomic<int> FCount{0};

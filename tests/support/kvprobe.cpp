@@ -10,10 +10,12 @@
 #include "framework/Handle.h"
 #include "framework/Ink.h"
 #include "framework/TextRoom.h"
+#include "tests/support/WindowsOf.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,8 @@ std::string TextOf(HWND wnd) {
     return text;
 }
 
+// One line per window; the fields in the order that the black-box package reads them (Window in
+// tests/blackbox/harness/probe.py).
 void PrintWindow(HWND wnd) {
     char cls[256] = {};
     GetClassNameA(wnd, cls, sizeof(cls));
@@ -42,33 +46,27 @@ void PrintWindow(HWND wnd) {
            origin.y, c.right, c.bottom);
 }
 
-BOOL CALLBACK PrintTop(HWND wnd, LPARAM) {
-    PrintWindow(wnd);
-    return TRUE;
-}
-
-BOOL CALLBACK PrintChild(HWND wnd, LPARAM) {
-    PrintWindow(wnd);
-    return TRUE;
+int PrintWindows(const std::vector<HWND>& windows) {
+    for (HWND wnd : windows)
+        PrintWindow(wnd);
+    return 0;
 }
 
 HWND ArgWindow(const char* arg) {
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(strtoull(arg, nullptr, 10)));
 }
 
-BOOL CALLBACK FindOpenMenu(HWND wnd, LPARAM out) {
-    char cls[16] = {};
-    GetClassNameA(wnd, cls, sizeof(cls));
-    if (lstrcmpA(cls, "#32768") == 0 && IsWindowVisible(wnd)) {
-        *reinterpret_cast<HWND*>(out) = wnd;
-        return FALSE;
+HWND OpenMenu() {
+    for (HWND wnd : TopLevelWindows()) {
+        char cls[16] = {};
+        GetClassNameA(wnd, cls, sizeof(cls));
+        if (lstrcmpA(cls, "#32768") == 0 && IsWindowVisible(wnd)) return wnd;
     }
-    return TRUE;
+    return nullptr;
 }
 
 int PrintMenu() {
-    HWND popup = nullptr;
-    EnumWindows(FindOpenMenu, reinterpret_cast<LPARAM>(&popup));
+    HWND popup = OpenMenu();
     if (!popup) return 1;
     HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
     int n = GetMenuItemCount(menu);
@@ -83,8 +81,8 @@ int PrintMenu() {
 
 // The full path of every module loaded in the process that owns the window: shows which comctl32 it got.
 int PrintModules(HWND wnd) {
-    DWORD pid = 0;
-    if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
+    const DWORD pid = ProcessOfWindow(wnd);
+    if (!pid) return 1;
     ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid));
     if (!snapshot) return 1;
     MODULEENTRY32 entry = {sizeof(entry)};
@@ -96,8 +94,8 @@ int PrintModules(HWND wnd) {
 // A button's ideal size; only the version-6 button answers BCM_GETIDEALSIZE, so this shows the visual style.
 // The answer is written through a pointer, which must point into the button's own process.
 int PrintIdealSize(HWND button) {
-    DWORD pid = 0;
-    if (!GetWindowThreadProcessId(button, &pid)) return 1;
+    const DWORD pid = ProcessOfWindow(button);
+    if (!pid) return 1;
     ScopedHandle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
     if (!process) return 1;
     void* remote =
@@ -121,34 +119,19 @@ int PrintState(HWND wnd) {
     return 0;
 }
 
-struct ProcessWindows {
-    DWORD Pid;
-    int Count;
-};
-
-BOOL CALLBACK CountWindowAndChildren(HWND wnd, LPARAM data) {
-    auto* p = reinterpret_cast<ProcessWindows*>(data);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(wnd, &pid);
-    if (pid == p->Pid) ++p->Count;
-    return TRUE;
-}
-
-BOOL CALLBACK CountTopWindow(HWND wnd, LPARAM data) {
-    CountWindowAndChildren(wnd, data);
-    EnumChildWindows(wnd, CountWindowAndChildren, data);
-    return TRUE;
-}
-
 // Windows of the process, top-level and child, message-only ones included: USER objects where the system's
-// count answers 0.
+// count answers 0. A child may belong to another process than its parent.
 int WindowsOf(DWORD pid) {
-    ProcessWindows p = {pid, 0};
-    EnumWindows(CountTopWindow, reinterpret_cast<LPARAM>(&p));
-    for (HWND wnd = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); wnd;
-         wnd = FindWindowExA(HWND_MESSAGE, wnd, nullptr, nullptr))
-        CountTopWindow(wnd, reinterpret_cast<LPARAM>(&p));
-    return p.Count;
+    std::vector<HWND> tops = TopLevelWindows();
+    const std::vector<HWND> messageOnly = MessageOnlyWindows();
+    tops.insert(tops.end(), messageOnly.begin(), messageOnly.end());
+    int count = 0;
+    for (HWND top : tops) {
+        count += ProcessOfWindow(top) == pid;
+        for (HWND child : ChildWindows(top))
+            count += ProcessOfWindow(child) == pid;
+    }
+    return count;
 }
 
 int ThreadsOf(DWORD pid) {
@@ -235,8 +218,8 @@ long HandlesInSystemList(DWORD pid) {
 // private bytes, peak private bytes, working set, peak working set. Where the system's own count answers 0
 // (as Wine's does), the line carries the count found another way.
 int PrintResources(HWND wnd) {
-    DWORD pid = 0;
-    if (!GetWindowThreadProcessId(wnd, &pid)) return 1;
+    const DWORD pid = ProcessOfWindow(wnd);
+    if (!pid) return 1;
     ScopedHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
     if (!process) return 1;
     long gdi = GetGuiResources(process.Get(), GR_GDIOBJECTS);
@@ -307,8 +290,8 @@ int main(int argc, char** argv) {
     SetProcessDPIAware();
     if (argc < 2) return 2;
     std::string cmd = argv[1];
-    if (cmd == "windows") return EnumWindows(PrintTop, 0) ? 0 : 1;
-    if (cmd == "children" && argc > 2) return EnumChildWindows(ArgWindow(argv[2]), PrintChild, 0), 0;
+    if (cmd == "windows") return PrintWindows(TopLevelWindows());
+    if (cmd == "children" && argc > 2) return PrintWindows(ChildWindows(ArgWindow(argv[2])));
     if (cmd == "menu") return PrintMenu();
     if (cmd == "modules" && argc > 2) return PrintModules(ArgWindow(argv[2]));
     if (cmd == "idealsize" && argc > 2) return PrintIdealSize(ArgWindow(argv[2]));

@@ -1,0 +1,52 @@
+# Shared by the commands: the Debian packages they need, the builds, and the hand-over to the Python package that
+# runs kvintra.exe on a desktop (tests/blackbox/harness). Source it; it defines functions and sets nothing else.
+
+KV_PACKAGES="cmake g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-x86-64-dev mingw-w64-i686-dev wine64 xvfb xserver-xephyr xdotool imagemagick x11-utils fonts-wine fonts-liberation googletest python3 zip"
+KV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# One line before each step that takes more than a few seconds: what, and about how long.
+kv_say() {
+    printf '\n== %s\n' "$*"
+}
+
+# Installs the Debian packages that are missing (as root), or names the one command that would.
+kv_ensure_packages() {
+    local missing=() p
+    for p in $KV_PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        kv_say "Installing ${#missing[@]} missing packages (a few minutes): ${missing[*]}"
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Missing packages. Run once:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        return 1
+    fi
+}
+
+# Configures and builds one preset (windows-x64 or windows-x86): the targets named, or all of them.
+kv_build() {
+    local preset=$1 t targets=()
+    shift
+    for t in "$@"; do targets+=(--target "$t"); done
+    if [ ! -f "$KV_ROOT/build/$preset/CMakeCache.txt" ]; then
+        kv_say "Configuring the $preset build (about 10 s)"
+    fi
+    (cd "$KV_ROOT" && cmake --preset "$preset" >/dev/null) || return 1
+    if [ $# -eq 0 ]; then
+        kv_say "Building everything of $preset: program, tests, benchmarks (5-10 minutes the first time, seconds after)"
+    else
+        kv_say "Building $* for $preset (1-2 minutes the first time, seconds after)"
+    fi
+    (cd "$KV_ROOT" && cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}")
+}
+
+# Hands over to one command of the package (run, suite, bench, soak), in place of this shell: it prepares the
+# prefix on first use, starts the desktop and Wine, and stops them at its end, Ctrl+C included.
+kv_harness() {
+    local command=$1
+    shift
+    PYTHONPATH="$KV_ROOT/tests/blackbox" exec python3 -m "harness.$command" "$@"
+}

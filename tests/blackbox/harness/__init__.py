@@ -1,0 +1,15 @@
+"""The black-box side of the tests, and the commands that run kvintra.exe on a desktop (scripts/*.sh).
+
+By concern:
+- waiting: wait_for, holds_for.
+- desktop: the virtual desktop's X servers (VirtualDesktop, free_display).
+- wine: the loaders and their environment (loader, start, run, use_prefix, QEMU_RESERVED_VA), a Wine Server.
+- prefix: the build tree's Wine prefix, the files in and beside it (described there), the settings file
+  (settings_file, write_settings, set aside and put back).
+- session: a desktop with a Wine server for a command (Session) or for a test with other monitors (OwnDesktop).
+- probe: kvprobe.exe's output parsed into named fields (Probe, Window, State, Resources, IdealSize).
+- program: kvintra.exe from outside (App: start, quit, panel, display, bands, tray icon, menus), xdotool, clicks.
+- pictures: screenshots and their pixels (screenshot, Image, runs), a menu's lines read from the screen.
+- testing: the frame of a test script (main, parse_args).
+- The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak.
+"""

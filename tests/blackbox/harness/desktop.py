@@ -1,0 +1,61 @@
+"""The virtual desktop: an Xephyr with its monitors side by side, inside an Xvfb, on display numbers that are free."""
+import os
+import subprocess
+
+from .waiting import wait_for
+
+# The suite's desktop: a 1024 x 768 primary and a 1280 x 1024 monitor to its right.
+TWO_MONITORS = ("1024x768", "1280x1024")
+
+
+def free_display(n):
+    while os.path.exists("/tmp/.X11-unix/X%d" % n) or os.path.exists("/tmp/.X%d-lock" % n):
+        n += 1
+    return n
+
+
+def display_up(display):
+    return subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+class VirtualDesktop:
+    """Plain Xvfb puts every screen at 0,0; Xephyr lays its screens side by side, and with RANDR off Wine sees
+    each as a monitor. The X servers run in sessions of their own, so that Ctrl+C in the terminal reaches only
+    the command, which then ends the program in order."""
+
+    def __init__(self, screens=TWO_MONITORS, first_display=40):
+        self.screens = screens
+        self.first_display = first_display
+        self.display = None
+        self.procs = []
+
+    def _start(self, display, command, env=None):
+        self.procs.append(subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL, start_new_session=True))
+        wait_for(lambda: display_up(display), timeout=15, what="X display " + display)
+
+    def start(self):
+        sizes = [tuple(int(v) for v in s.split("x")) for s in self.screens]
+        outer = free_display(self.first_display)
+        self._start(":%d" % outer, ["Xvfb", ":%d" % outer, "-screen", "0", "%dx%dx24" % (
+            sum(w for w, _ in sizes) + 96, max(h for _, h in sizes) + 76), "-nolisten", "tcp"])
+        inner = free_display(outer + 1)
+        command = ["Xephyr", ":%d" % inner]
+        for s in self.screens:
+            command += ["-screen", s]
+        command += ["+xinerama", "-extension", "RANDR", "-nolisten", "tcp"]
+        self._start(":%d" % inner, command, env=dict(os.environ, DISPLAY=":%d" % outer))
+        self.display = ":%d" % inner
+        return self
+
+    def stop(self):
+        for p in reversed(self.procs):
+            p.terminate()
+        for p in reversed(self.procs):
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        self.procs = []

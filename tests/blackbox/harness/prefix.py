@@ -1,0 +1,132 @@
+"""The build tree's one Wine prefix, shared by the run, the tests and the benchmarks, and the run's settings file
+in it, which the tests set aside while they run.
+
+What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
+- wineprefix/.kvintra-prepared: the prefix is complete; its lines name the widths it was prepared for (x86_64,
+  and i386 if 32-bit programs could run then). Without it, or without i386 once they can run, the prefix is
+  made again, keeping the run's settings file.
+- wineprefix.log: what Wine said while preparing the prefix and starting its servers.
+- wineprefix-twin: a second prefix for the tests that bring a desktop (and so a Wine server) of their own; the
+  large files are hard links into the prefix, the small ones that Wine rewrites are copies.
+- wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while a test command runs.
+- wineprefix.no-settings-file: the run had no settings file when a test command began; the one that the tests
+  leave is removed at its end. Beside the prefix, since a first test command has yet to make the prefix.
+Both marks of a setting-aside outlive a command that did not end; the next command (or run) puts back from them.
+"""
+import glob
+import os
+import shutil
+import subprocess
+
+from . import wine
+from .console import say
+
+PREPARED = ".kvintra-prepared"
+
+
+def twin_of(prefix):
+    return prefix + "-twin"
+
+
+def settings_file(prefix=None):
+    """The program's settings file in the prefix (by default the current one): a bare file name given to the
+    profile functions lands in the Windows folder."""
+    return os.path.join(prefix or os.environ["WINEPREFIX"], "drive_c", "windows", "kvintra.ini")
+
+
+def write_settings(text):
+    """Writes the current prefix's settings file as the program reads it: Windows line ends, ANSI code page."""
+    path = settings_file()
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", newline="\r\n", encoding="cp1252") as f:
+        f.write(text)
+
+
+def prepared_for(prefix):
+    try:
+        with open(os.path.join(prefix, PREPARED)) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return None
+
+
+def ensure_prepared(prefix, display):
+    """Makes the prefix where it is missing. One prepared while 32-bit programs could not run lacks its 32-bit
+    side: it is prepared again once they can."""
+    widths = prepared_for(prefix)
+    if widths is None or ("i386" not in widths and wine.wine32_runs()):
+        prepare(prefix, display)
+
+
+def prepare(prefix, display):
+    """Makes the prefix and its twin; leaves no Wine server running. A prefix made again keeps the run's
+    settings file."""
+    say("Preparing this build tree's Wine prefix, once (1-3 minutes): " + prefix)
+    windows = os.path.dirname(settings_file(prefix))
+    kept = {os.path.basename(p): open(p, "rb").read() for p in glob.glob(settings_file(prefix) + "*")
+            if os.path.isfile(p)}
+    for old in (prefix, twin_of(prefix)):
+        shutil.rmtree(old, ignore_errors=True)
+    os.makedirs(prefix)
+    open(prefix + ".log", "w").close()
+    server = wine.Server(prefix, display)
+    try:
+        server.start(first=True)
+        server.manage_windows(False)
+    finally:
+        server.stop()
+    plain_user_folders(prefix)
+    # Wine draws the caption buttons with the Marlett font; without it in the prefix they come out as "0 1 r".
+    os.makedirs(os.path.join(windows, "Fonts"), exist_ok=True)
+    shutil.copy("/usr/share/wine/fonts/marlett.ttf", os.path.join(windows, "Fonts"))
+    with open(os.path.join(prefix, PREPARED), "w") as f:
+        f.write("x86_64\n" + ("i386\n" if wine.wine32_runs() else ""))
+    make_twin(prefix)
+    for name, data in kept.items():
+        with open(os.path.join(windows, name), "wb") as f:
+            f.write(data)
+
+
+def plain_user_folders(prefix):
+    """Wine links the user's Desktop, Documents and so on to the home directory; here they are plain folders, so
+    that nothing a Windows program saves there leaves the build tree."""
+    for link in glob.glob(os.path.join(prefix, "drive_c", "users", "*", "*")):
+        if os.path.islink(link):
+            os.remove(link)
+            os.makedirs(link)
+
+
+def make_twin(prefix):
+    twin = twin_of(prefix)
+    shutil.rmtree(twin, ignore_errors=True)
+    subprocess.run(["cp", "-al", prefix, twin], check=True)
+    # Wine rewrites these in place: each prefix gets its own.
+    for folder, _dirs, files in os.walk(twin):
+        for name in files:
+            if name.lower().endswith((".reg", ".ini")):
+                path = os.path.join(folder, name)
+                shutil.copy2(path, path + ".own")
+                os.replace(path + ".own", path)
+
+
+def set_aside_settings(prefix):
+    """Sets the run's settings file aside for a test command (each test starts from a settings file of its own
+    making), or marks that it had none. An earlier setting-aside that was never undone stands."""
+    ini, none = settings_file(prefix), prefix + ".no-settings-file"
+    if os.path.exists(ini + ".set-aside") or os.path.exists(none):
+        return
+    if os.path.isfile(ini):
+        os.replace(ini, ini + ".set-aside")
+    else:
+        open(none, "w").close()
+
+
+def put_back_settings(prefix):
+    ini, none = settings_file(prefix), prefix + ".no-settings-file"
+    if os.path.isfile(ini + ".set-aside"):
+        os.replace(ini + ".set-aside", ini)
+    # With no settings file of the run's own, the next run must not start from one a test left.
+    if os.path.exists(none):
+        for path in (ini, none):
+            if os.path.isfile(path):
+                os.remove(path)

@@ -1,0 +1,116 @@
+"""A desktop with a Wine server on it, for as long as a command or a test needs one: the commands' session on the
+build tree's prefix, and a test's own desktop with other monitors on the prefix's twin."""
+import os
+import signal
+import subprocess
+
+from . import prefix, wine
+from .console import say
+from .desktop import VirtualDesktop
+from .tree import PREFIX
+
+
+def start_wine(server, managed=False):
+    """The server's prefix (the build tree's) for every Wine start from here on, prepared first if need be, and
+    the server with its services running on its display. Only a real desktop has a window manager."""
+    wine.use_prefix(server.prefix)
+    prefix.ensure_prepared(server.prefix, server.display)
+    say("Starting Wine and its services (a few seconds)")
+    server.start()
+    server.manage_windows(managed)
+
+
+def stop_quietly(*parts):
+    """Stops what was started, in order, each part whatever the one before did; a second Ctrl+C waits."""
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    for stop in parts:
+        try:
+            stop()
+        except Exception as e:  # the next part is stopped all the same
+            print("While stopping: %s" % e)
+
+
+def interrupt_on_terminate():
+    """A termination ends a command as Ctrl+C does: through its clean-up."""
+    def interrupt(*_):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, interrupt)
+
+
+def run_command(command, cwd=None):
+    """Runs a command on the session's desktop to its end; its exit code, 130 if interrupted. Ctrl+C in the
+    terminal reaches the command too: the session waits for it to wind down before it stops itself."""
+    proc = subprocess.Popen(command, cwd=cwd)
+    try:
+        return proc.wait()
+    except KeyboardInterrupt:
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        try:
+            proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.terminate()
+            proc.wait()
+        return 130
+
+
+class Session:
+    """For the test, benchmark and soak commands: the run's settings file set aside (each test starts from one of
+    its own making) and put back at the end, a virtual two-monitor desktop and a Wine server on it, all exported
+    to the programs started meanwhile, and everything stopped at the end."""
+
+    def __enter__(self):
+        interrupt_on_terminate()
+        self.desktop = self.server = None
+        prefix.set_aside_settings(PREFIX)
+        try:
+            say("Starting a virtual two-monitor desktop (a second)")
+            self.desktop = VirtualDesktop()
+            self.desktop.start()
+            os.environ["DISPLAY"] = self.desktop.display
+            self.server = wine.Server(PREFIX, self.desktop.display)
+            start_wine(self.server)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        stop_quietly(*[part.stop for part in (self.server, self.desktop) if part],
+                     lambda: prefix.put_back_settings(PREFIX))
+        return False
+
+
+class OwnDesktop:
+    """A virtual desktop with other monitors, for the length of a with-block of a test. Its Wine server needs a
+    prefix of its own: the twin that the test command prepares beside the suite's prefix."""
+
+    def __init__(self, screens):
+        self.screens = screens
+        self.saved = {}
+
+    def __enter__(self):
+        twin = prefix.twin_of(os.environ["WINEPREFIX"])
+        if prefix.prepared_for(twin) is None:
+            raise AssertionError("no prepared Wine prefix at %s: run the tests through scripts/test.sh" % twin)
+        self.saved = {key: os.environ.get(key) for key in ("DISPLAY", "WINEPREFIX")}
+        self.desktop = VirtualDesktop(self.screens, first_display=60)
+        self.server = None
+        try:
+            self.desktop.start()
+            os.environ.update(DISPLAY=self.desktop.display, WINEPREFIX=twin)
+            self.server = wine.Server(twin, self.desktop.display).start(timeout=120)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.server:
+            self.server.stop()
+        for key, value in self.saved.items():
+            if value is None:
+                os.environ.pop(key, None)
+            else:
+                os.environ[key] = value
+        self.desktop.stop()
+        return False

@@ -1,0 +1,100 @@
+"""Wine as every command and test starts it: the loaders, their environment, and a Wine server kept running."""
+import functools
+import os
+import subprocess
+
+from . import peread
+
+WINE = "/usr/lib/wine/wine64"
+# 32-bit programs need the 32-bit loader (here run by qemu-user); it shares the 64-bit wine server and prefix.
+WINE32 = "/usr/lib/wine/wine"
+WINESERVER = "/usr/lib/wine/wineserver64"
+
+# qemu 7.2 takes Wine's fixed-address reservations as mere hints unless it reserves the guest's address space up
+# front: without this every 32-bit start takes 60-100 s instead of 5-10 s, and a 64-bit wineboot that prepares the
+# 32-bit side of a prefix 150 s instead of 25 s. 0x80000000 is too small ("failed to map the shared user data").
+# Set for every Wine start, 64-bit ones included, since they start 32-bit ones; ignored where no qemu runs.
+QEMU_RESERVED_VA = "0x82000000"
+
+QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def use_prefix(prefix):
+    """The environment of every Wine start from here on, children included: quiet, no Mono or Gecko prompt, and
+    no menu builder, which would write start-menu entries and icons into the home directory."""
+    os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", QEMU_RESERVED_VA=QEMU_RESERVED_VA,
+                      WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+
+
+@functools.lru_cache(maxsize=None)
+def loader(program):
+    """The loader for a program file by the machine in its header; Wine's own programs (notepad) are 64-bit."""
+    if os.path.isfile(program) and peread.PeFile(program).machine == peread.MACHINE_I386:
+        return WINE32
+    return WINE
+
+
+def start(program, *args, stdout=subprocess.DEVNULL, own_session=False):
+    """Starts a Windows program. Its output goes to a file, never a pipe: a Wine service that the start brings up
+    would hold a pipe open. In a session of its own, Ctrl+C in the terminal does not reach it; otherwise it
+    goes with its caller's process group (a test ended by CTest takes its program along)."""
+    return subprocess.Popen([loader(program), program] + [str(a) for a in args], stdin=subprocess.DEVNULL,
+                            stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=own_session)
+
+
+def run(program, *args, stdout=subprocess.DEVNULL, timeout=30):
+    """Runs a Windows program to its end; its exit code."""
+    proc = start(program, *args, stdout=stdout)
+    try:
+        return proc.wait(timeout=timeout)
+    except BaseException:
+        proc.kill()
+        proc.wait()
+        raise
+
+
+def wine32_runs():
+    """Whether 32-bit Wine runs here (through qemu-user where the kernel runs no 32-bit code)."""
+    return os.access(WINE32, os.X_OK) and subprocess.run([WINE32, "--version"], **QUIET).returncode == 0
+
+
+class Server:
+    """A persistent Wine server of a prefix with its services, on a display. Started in a session of
+    its own and detached from our pipes: it outlives the Wine starts that follow, each then taking 0.1 s."""
+
+    def __init__(self, prefix, display):
+        self.prefix = prefix
+        self.display = display
+        self.log = prefix + ".log"
+
+    def _run(self, *command, check=False, timeout=None):
+        with open(self.log, "a") as log:
+            done = subprocess.run(list(command), env=self._env(DISPLAY=self.display), stdin=subprocess.DEVNULL,
+                                  stdout=log, stderr=log, start_new_session=True, timeout=timeout)
+        if check and done.returncode != 0:
+            raise RuntimeError("%s failed (exit %d); Wine's log: %s" % (" ".join(command[1:]), done.returncode,
+                                                                         self.log))
+
+    def start(self, first=False, timeout=None):
+        """Starts the server and Wine's services; first=True makes the prefix, once."""
+        self._run(WINESERVER, "-p")
+        if first:
+            self._run(WINE, "wineboot", "-i", check=True)
+        else:
+            # The services start with the server, so that the first program start is not slowed by them.
+            self._run(WINE, "wineboot", timeout=timeout)
+        return self
+
+    def manage_windows(self, managed):
+        """Whether Wine leaves its windows to a window manager or places them itself. The virtual desktop has no
+        manager, and Wine must not wait for one: two seconds at every hide."""
+        self._run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d",
+                  "Y" if managed else "N", "/f", check=True)
+
+    def stop(self):
+        """Ends the server and waits until it has written its registry and left."""
+        for flag in ("-k", "-w"):
+            subprocess.run([WINESERVER, flag], env=self._env(), **QUIET)
+
+    def _env(self, **more):
+        return dict(os.environ, WINEPREFIX=self.prefix, **more)
