@@ -78,7 +78,7 @@ def prepared_for(prefix):
 
 def ensure_prepared(prefix, display):
     """Makes the prefix where it is missing. One prepared while 32-bit programs could not run lacks its 32-bit
-    side: it is prepared again once they can."""
+    side: it is prepared again once they can. A prepared prefix and its twin get the fonts that they lack."""
     widths = prepared_for(prefix)
     if widths is None or ("i386" not in widths and wine.wine32_runs()):
         prepare(prefix, display)
