@@ -91,9 +91,9 @@ def a_healthy_report(check, home_held):
     assert ("upptagen" in home) == home_held, home
     end = check.expect_ok("Windows+End:", END_TO_END)
     assert "upptagen" not in end, end
-    # The prefix has Tahoma, as Windows has; Arial comes as Liberation Sans, with Arial's metrics.
+    # The test prefix has neither Tahoma nor Arial: the line names the faces Wine gives instead.
     fonts = check.line("Typsnitt:")
-    assert "Tahoma finns" in fonts, fonts
+    assert "Tahoma saknas" in fonts and "Arial saknas" in fonts, fonts
 
 
 def alone(app, args):

@@ -25,9 +25,11 @@ from .console import say
 
 PREPARED = ".kvintra-prepared"
 WINE_FONTS = "/usr/share/wine/fonts"
-# Marlett draws the caption buttons, which without it come out as "0 1 r". Tahoma, regular and bold, is the
-# control panel's and the display's font, as the halls' Windows has it; without it Wine gives Liberation Sans.
-FONTS = ("marlett.ttf", "tahoma.ttf", "tahomabd.ttf")
+# Marlett draws the caption buttons, which without it come out as "0 1 r". Wine's Tahoma stays out, though
+# Wine finds no Tahoma without it: it is drawn from Bitstream Vera Sans and runs far wider than Windows' Tahoma
+# (the tips label 173 pixels against a designed 159), while the Liberation Sans that Wine gives instead draws the
+# control panel's texts within a pixel of the design's widths, as Windows' Tahoma does.
+FONTS = ("marlett.ttf",)
 
 
 def twin_of(prefix):
