@@ -254,7 +254,7 @@ TEST_F(ControlPanelTest, TheDisplayRefusesToClose) {
 
 TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     EXPECT_EQ(frmBigshow->Left(), 1025);
     EXPECT_EQ(frmBigshow->Top(), 1);
     EXPECT_EQ(frmBigshow->Width(), 1278);
@@ -264,7 +264,7 @@ TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne)
 
 TEST_F(ControlPanelTest, SwitchFromButtonAndDisplayMenuTogglesMonitors) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     frmMain->Button3Click(nullptr);
     EXPECT_EQ(frmMain->spMonitor->Text(), "1");
     EXPECT_EQ(frmBigshow->Left(), 1);
@@ -288,7 +288,7 @@ TEST_F(ControlPanelTest, StoredNumberAboveTheCountIsKeptAndUsesTheLastMonitor) {
 
 TEST_F(ControlPanelTest, ShowingThePanelBringsItOntoTheFirstMonitor) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     frmMain->Hide();
     frmMain->SetBounds(1024 + 300, 400, frmMain->Width(), frmMain->Height());
     frmMain->Show();
