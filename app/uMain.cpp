@@ -77,15 +77,23 @@ struct TrayItemRow {
     const MenuItemLayout& Layout;
 };
 const TrayItemRow kTrayItems[] = {
-    {&TfrmMain::Visakontrollpanel1, kShowPanelItem},
-    {&TfrmMain::OkamedEtt, kRaiseItem},
-    {&TfrmMain::Minska, kLowerItem},
-    {&TfrmMain::Flasha, kBlinkItem},
-    {&TfrmMain::Avsluta1, kQuitItem},
-    {&TfrmMain::N2, kSeparatorItem},
-    {&TfrmMain::Vebtorp1, kLinkItem},
-    {&TfrmMain::cKvintra1, kNoticeItem},
+    {.Field = &TfrmMain::Visakontrollpanel1, .Layout = kShowPanelItem},
+    {.Field = &TfrmMain::OkamedEtt, .Layout = kRaiseItem},
+    {.Field = &TfrmMain::Minska, .Layout = kLowerItem},
+    {.Field = &TfrmMain::Flasha, .Layout = kBlinkItem},
+    {.Field = &TfrmMain::Avsluta1, .Layout = kQuitItem},
+    {.Field = &TfrmMain::N2, .Layout = kSeparatorItem},
+    {.Field = &TfrmMain::Vebtorp1, .Layout = kLinkItem},
+    {.Field = &TfrmMain::cKvintra1, .Layout = kNoticeItem},
 };
+
+// The event member of the component in a field of the form, and an event member of the form itself.
+template <auto Field, auto Event> TNotifyEvent& EventOf(TfrmMain& form) {
+    return (form.*Field)->*Event;
+}
+template <auto Event> TNotifyEvent& FormEvent(TfrmMain& form) {
+    return form.*Event;
+}
 
 // Every notify event of the form and its controls with the handler it runs.
 struct BindingRow {
@@ -93,25 +101,26 @@ struct BindingRow {
     void (TfrmMain::*Handler)(TObject*);
 };
 const BindingRow kBindings[] = {
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.edit1->OnChange; }, &TfrmMain::Edit1Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Edit2->OnChange; }, &TfrmMain::Edit2Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.RxSpinEdit1->OnChange; }, &TfrmMain::RxSpinEdit1Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button1->OnClick; }, &TfrmMain::FlashaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.spMonitor->OnChange; }, &TfrmMain::spMonitorChange},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button2->OnClick; }, &TfrmMain::Avsluta1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button3->OnClick; }, &TfrmMain::Button3Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.PopupMenu1->OnPopup; }, &TfrmMain::PopupMenu1Popup},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Visakontrollpanel1->OnClick; },
-     &TfrmMain::Visakontrollpanel1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OkamedEtt->OnClick; }, &TfrmMain::OkamedEttClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Minska->OnClick; }, &TfrmMain::MinskaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Flasha->OnClick; }, &TfrmMain::FlashaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Avsluta1->OnClick; }, &TfrmMain::Avsluta1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Vebtorp1->OnClick; }, &TfrmMain::Vebtorp1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.ZoHK->OnRetried; }, &TfrmMain::ShowRefusedKeys},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnCreate; }, &TfrmMain::FormCreate},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnDestroy; }, &TfrmMain::FormDestroy},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnPaint; }, &TfrmMain::FormPaint},
+    {.Event = EventOf<&TfrmMain::edit1, &TEdit::OnChange>, .Handler = &TfrmMain::Edit1Change},
+    {.Event = EventOf<&TfrmMain::Edit2, &TEdit::OnChange>, .Handler = &TfrmMain::Edit2Change},
+    {.Event = EventOf<&TfrmMain::RxSpinEdit1, &TRxSpinEdit::OnChange>,
+     .Handler = &TfrmMain::RxSpinEdit1Change},
+    {.Event = EventOf<&TfrmMain::Button1, &TButton::OnClick>, .Handler = &TfrmMain::FlashaClick},
+    {.Event = EventOf<&TfrmMain::spMonitor, &TRxSpinEdit::OnChange>, .Handler = &TfrmMain::spMonitorChange},
+    {.Event = EventOf<&TfrmMain::Button2, &TButton::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
+    {.Event = EventOf<&TfrmMain::Button3, &TButton::OnClick>, .Handler = &TfrmMain::Button3Click},
+    {.Event = EventOf<&TfrmMain::PopupMenu1, &TPopupMenu::OnPopup>, .Handler = &TfrmMain::PopupMenu1Popup},
+    {.Event = EventOf<&TfrmMain::Visakontrollpanel1, &TMenuItem::OnClick>,
+     .Handler = &TfrmMain::Visakontrollpanel1Click},
+    {.Event = EventOf<&TfrmMain::OkamedEtt, &TMenuItem::OnClick>, .Handler = &TfrmMain::OkamedEttClick},
+    {.Event = EventOf<&TfrmMain::Minska, &TMenuItem::OnClick>, .Handler = &TfrmMain::MinskaClick},
+    {.Event = EventOf<&TfrmMain::Flasha, &TMenuItem::OnClick>, .Handler = &TfrmMain::FlashaClick},
+    {.Event = EventOf<&TfrmMain::Avsluta1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
+    {.Event = EventOf<&TfrmMain::Vebtorp1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Vebtorp1Click},
+    {.Event = EventOf<&TfrmMain::ZoHK, &TZoHotKeys::OnRetried>, .Handler = &TfrmMain::ShowRefusedKeys},
+    {.Event = FormEvent<&TfrmMain::OnCreate>, .Handler = &TfrmMain::FormCreate},
+    {.Event = FormEvent<&TfrmMain::OnDestroy>, .Handler = &TfrmMain::FormDestroy},
+    {.Event = FormEvent<&TfrmMain::OnPaint>, .Handler = &TfrmMain::FormPaint},
 };
 } // namespace
 
@@ -137,15 +146,17 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
 }
 
 std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
-    return {{edit1, kEdit1},       {Edit2, kEdit2},  {RxSpinEdit1, kNumber}, {Button1, kBlink},
-            {spMonitor, kMonitor}, {Button2, kQuit}, {Button3, kSwitch},     {lbMonitor, kMonitorLabel},
-            {Label1, kTipsLabel}};
+    return {{.Control = edit1, .Row = kEdit1},        {.Control = Edit2, .Row = kEdit2},
+            {.Control = RxSpinEdit1, .Row = kNumber}, {.Control = Button1, .Row = kBlink},
+            {.Control = spMonitor, .Row = kMonitor},  {.Control = Button2, .Row = kQuit},
+            {.Control = Button3, .Row = kSwitch},     {.Control = lbMonitor, .Row = kMonitorLabel},
+            {.Control = Label1, .Row = kTipsLabel}};
 }
 
 std::vector<LayoutItem> TfrmMain::LayoutItems(int dpi) const {
     std::vector<LayoutItem> items;
     for (const LaidOutControl& c : LaidOutControls()) {
-        LayoutItem item = {&c.Row, c.Control->Visible(), {}};
+        LayoutItem item = {.Row = &c.Row, .Visible = c.Control->Visible()};
         if (c.Row.Fit != tfNone)
             item.Text = MeasureText(c.Control->Font(), FontHeightAt(c.Row, dpi), c.Control->Caption(),
                                     c.Row.Fit == tfLabel);
@@ -240,7 +251,7 @@ void TfrmMain::MakeTrayMenu() {
     for (const TrayItemRow& row : kTrayItems) {
         auto* item = new TMenuItem(this, PopupMenu1);
         item->SetName(row.Layout.Name);
-        item->Caption = row.Layout.Caption;
+        item->Caption = MenuItemCaption(row.Layout, kNumberBeforeOpening);
         item->Default = row.Layout.Default;
         item->Enabled = row.Layout.Enabled;
         this->*row.Field = item;
@@ -295,7 +306,8 @@ void TfrmMain::SetUpHotKeys() {
         TVirtKey Key;
         void (TfrmMain::*Handler)(TObject*);
     };
-    static const HotKeyRow kRows[] = {{vkHome, &TfrmMain::OkamedEttClick}, {vkEnd, &TfrmMain::MinskaClick}};
+    static const HotKeyRow kRows[] = {{.Key = vkHome, .Handler = &TfrmMain::OkamedEttClick},
+                                      {.Key = vkEnd, .Handler = &TfrmMain::MinskaClick}};
     for (const HotKeyRow& row : kRows) {
         THotKeyItem* item = ZoHK->HotKeys()->Add();
         // The key before the modifiers: an item without a key ignores a change of its modifiers.
@@ -328,8 +340,7 @@ void TfrmMain::ShowRefusedKeys(TObject*) {
     const RefusedKeys refused = RefusedOf(ZoHK->HotKeys());
     Label1->SetCaption(TipsLabelText(kTipsLabel.Text, refused));
     ArrangeControls(ClientWidth(), ClientHeight());
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
-                           RefusedKeysNote(kTipsLabel.Text, refused)));
+    ShowTrayTip(refused);
 }
 
 void TfrmMain::CheckHotKeyDuplicates() {
@@ -350,8 +361,9 @@ void TfrmMain::SaveStoredSettings() {
     FormStorage1->SaveSettings();
 }
 
-void TfrmMain::SetTrayTip(const std::string& tip) {
-    RxTrayIcon1->SetHint(tip);
+void TfrmMain::ShowTrayTip(RefusedKeys refused) {
+    RxTrayIcon1->SetHint(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                                     RefusedKeysNote(kTipsLabel.Text, refused)));
 }
 
 void TfrmMain::Edit1Change(TObject*) {
@@ -377,8 +389,8 @@ void TfrmMain::FormDestroy(TObject*) {
 }
 
 void TfrmMain::FormPaint(TObject*) {
-    if (Tag == 1) return;
-    Tag = 1;
+    if (FPaintedOnce) return;
+    FPaintedOnce = true;
     spMonitorChange(nullptr);
 }
 
@@ -389,8 +401,7 @@ void TfrmMain::RxSpinEdit1Change(TObject*) {
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     frmBigshow->SetNumberResting();
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
-                           RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
+    ShowTrayTip(RefusedOf(ZoHK->HotKeys()));
 }
 
 void TfrmMain::FlashaClick(TObject*) {
@@ -428,8 +439,8 @@ void TfrmMain::RxTrayIcon1Click(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TfrmMain::PopupMenu1Popup(TObject*) {
     // The field's text as the operator sees it, not its value: 007 stays 007.
-    OkamedEtt->Caption = "Öka med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
-    Minska->Caption = "Minska med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
+    OkamedEtt->Caption = MenuItemCaption(kRaiseItem, RxSpinEdit1->Text());
+    Minska->Caption = MenuItemCaption(kLowerItem, RxSpinEdit1->Text());
 }
 
 void TfrmMain::Visakontrollpanel1Click(TObject*) {
