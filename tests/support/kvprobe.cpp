@@ -283,6 +283,15 @@ int PrintTextSize(HWND wnd, const char* face, int height, int weight) {
     return 0;
 }
 
+// Keeps the session's desktop open until the process is ended. Wine closes a desktop a second after its last
+// program has gone, and the next program's first window starts it again: that start holds the program's
+// output pipes for the second, which its caller then waits through.
+int HoldDesktop() {
+    GetDesktopWindow();
+    for (;;)
+        Sleep(INFINITE);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -290,6 +299,7 @@ int main(int argc, char** argv) {
     SetProcessDPIAware();
     if (argc < 2) return 2;
     std::string cmd = argv[1];
+    if (cmd == "hold") return HoldDesktop();
     if (cmd == "windows") return PrintWindows(TopLevelWindows());
     if (cmd == "children" && argc > 2) return PrintWindows(ChildWindows(ArgWindow(argv[2])));
     if (cmd == "menu") return PrintMenu();

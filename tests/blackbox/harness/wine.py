@@ -5,6 +5,7 @@ import subprocess
 import tempfile
 
 from . import peread
+from .tree import built
 
 WINE = "/usr/lib/wine/wine64"
 # 32-bit programs need the 32-bit loader (here run by qemu-user); it shares the 64-bit wine server and prefix.
@@ -81,6 +82,7 @@ class Server:
         self.prefix = prefix
         self.display = display
         self.log = prefix + ".log"
+        self.keeper = None
 
     def _run(self, *command, check=False, timeout=None):
         with open(self.log, "a") as log:
@@ -98,7 +100,18 @@ class Server:
         else:
             # The services start with the server, so that the first program start is not slowed by them.
             self._run(WINE, "wineboot", timeout=timeout)
+            self._keep_desktop()
         return self
+
+    def _keep_desktop(self):
+        """The desktop kept open by the probe for as long as the server runs. Wine closes it a second after its
+        last program has gone; the next program's first window then starts it again, and that start holds the
+        program's output pipes for the second: a test program that makes a window took 1.4 s instead of 0.2 s."""
+        if not os.path.isfile(built("kvprobe.exe")):
+            return  # a run that built only the program: each start pays the second
+        with open(self.log, "a") as log:
+            self.keeper = subprocess.Popen([WINE, built("kvprobe.exe"), "hold"], env=self._env(DISPLAY=self.display),
+                                           stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
 
     def manage_windows(self, managed):
         """Whether Wine leaves its windows to a window manager or places them itself. The virtual desktop has no
@@ -110,6 +123,12 @@ class Server:
         """Ends the server and waits until it has written its registry and left."""
         for flag in ("-k", "-w"):
             subprocess.run([WINESERVER, flag], env=self._env(), **QUIET)
+        if self.keeper:
+            try:
+                self.keeper.wait(timeout=10)  # ended with the server
+            except subprocess.TimeoutExpired:
+                self.keeper.kill()
+                self.keeper.wait()
 
     def _env(self, **more):
         return dict(os.environ, WINEPREFIX=self.prefix, **more)
