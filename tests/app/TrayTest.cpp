@@ -254,7 +254,7 @@ TEST(TrayTip, ShowsTheTextsOnThreeLinesCutAtTheBarAnd63Characters) {
         {.hall = "Hall A|B", .number = "12", .label = "Aktuellt kvintra", .shown = "Hall A"},
         {.hall = "Hall", .number = "12", .label = "Bana 3 | 4", .shown = "Hall\r\n( 12 )\r\nBana 3 "},
         {.hall = std::string(55, 'H'), .number = "12", .label = "x",
-         .shown = std::string(55, 'H') + "\r\n( 12 )"},
+         .shown = std::string(55, 'H').append("\r\n( 12 )")},
     };
     // clang-format on
     for (const Case& c : cases)
