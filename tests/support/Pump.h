@@ -93,7 +93,7 @@ class ErrorBoxWatcher {
                 FLast = text;
                 FTitle = title;
             }
-            FThread = GetWindowThreadProcessId(s.found, nullptr);
+            FThread = GetWindowThreadProcessId(box, nullptr);
             ++FCount;
             SendMessageA(box, WM_COMMAND, IDOK, 0);
         }
