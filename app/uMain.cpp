@@ -1,5 +1,6 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
+#include "Milestones.h"
 #include "PanelText.h"
 #include "display/Maker.h"
 #include "Placement.h"
@@ -7,6 +8,8 @@
 #include "framework/TextRoom.h"
 #include "resources/resource.h"
 #include <shellapi.h>
+#include <chrono>
+#include <exception>
 
 TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
@@ -117,6 +120,7 @@ const BindingRow kBindings[] = {
 
 TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     : TForm(AOwner), FDpiSource(std::move(dpiSource)) {
+    Milestone(static_cast<TStartMilestone>(100));
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
@@ -127,13 +131,19 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     SetBounds(ScaleForDpi(kMainLeft, primaryDpi), ScaleForDpi(kMainTop, primaryDpi), 0, 0);
     SetClientSize(ScaleForDpi(kMainClientWidth, primaryDpi), ScaleForDpi(kMainClientHeight, primaryDpi));
     MakeControls();
+    Milestone(static_cast<TStartMilestone>(101));
     MakeComponents();
+    Milestone(static_cast<TStartMilestone>(102));
     MakeTrayMenu();
+    Milestone(static_cast<TStartMilestone>(103));
     BindEvents();
+    Milestone(static_cast<TStartMilestone>(104));
     // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
     // known; the controls' windows are made at the first showing, after the display has appeared.
     SetDpi(FDpiSource.OfWindow(Handle()));
+    Milestone(static_cast<TStartMilestone>(105));
     ArrangeControls(0, 0);
+    Milestone(static_cast<TStartMilestone>(106));
 }
 
 std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
@@ -220,7 +230,9 @@ void TfrmMain::MakeControls() {
 }
 
 void TfrmMain::MakeComponents() {
+    Milestone(static_cast<TStartMilestone>(170));
     ZoHK = new TZoHotKeys(this);
+    Milestone(static_cast<TStartMilestone>(171));
     ZoHK->SetName("ZoHK");
     FormStorage1 = new TFormStorage(this);
     FormStorage1->SetName("FormStorage1");
@@ -228,7 +240,9 @@ void TfrmMain::MakeComponents() {
     FormStorage1->IniSection = kSettingsSection;
     FormStorage1->Version = kSettingsVersion;
     FormStorage1->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
+    Milestone(static_cast<TStartMilestone>(172));
     WinXP1 = new TWinXP(this);
+    Milestone(static_cast<TStartMilestone>(173));
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
     RxTrayIcon1->SetName("RxTrayIcon1");
@@ -264,14 +278,26 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate(TObject*) {
+    Milestone(smPanelCreated);
     RestoreStoredSettings();
+    Milestone(smSettingsRestored);
     frmBigshow = CreateOwnedForm<TfrmBigshow>(this);
     frmBigshow->OnSwitchMonitor = Bind(&TfrmMain::Button3Click);
+    Milestone(smDisplayScaled);
     frmBigshow->Show();
+    Milestone(smDisplayShown);
     Edit1Change(nullptr);
+    Milestone(static_cast<TStartMilestone>(120));
     Edit2Change(nullptr);
-    RxSpinEdit1Change(nullptr);
+    Milestone(static_cast<TStartMilestone>(121));
+    // The first flash's 400 ms go to the rest of start-up, none of which shows before the panel does.
+    FlashNumber([this] { FinishStartUp(); });
+    Milestone(smFlashDone);
+}
+
+void TfrmMain::FinishStartUp() {
     ShowMonitorCount();
+    Milestone(static_cast<TStartMilestone>(124));
     // The duplicate check runs even when setting up a hot key failed.
     try {
         SetUpHotKeys();
@@ -280,6 +306,9 @@ void TfrmMain::FormCreate(TObject*) {
         throw;
     }
     CheckHotKeyDuplicates();
+    // The controls' windows, which the first showing would make: made now, they cost no time of their own.
+    CreateChildHandles();
+    Milestone(smStartupDone);
 }
 
 void TfrmMain::RestoreStoredSettings() {
@@ -379,18 +408,36 @@ void TfrmMain::FormDestroy(TObject*) {
 void TfrmMain::FormPaint(TObject*) {
     if (Tag == 1) return;
     Tag = 1;
+    Milestone(smPanelPainted);
     spMonitorChange(nullptr);
+    Milestone(smDisplayPlaced);
 }
 
 void TfrmMain::RxSpinEdit1Change(TObject*) {
+    FlashNumber(nullptr);
+}
+
+void TfrmMain::FlashNumber(const std::function<void()>& meanwhile) {
     if (!frmBigshow) return;
     frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
-    Sleep(kFlashMs);
+    const auto flashEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFlashMs);
+    std::exception_ptr failed;
+    if (meanwhile) {
+        try {
+            meanwhile();
+        } catch (...) {
+            failed = std::current_exception(); // reported once the flash is over, as if it came after it
+        }
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(flashEnd - std::chrono::steady_clock::now());
+    if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     frmBigshow->SetNumberResting();
     SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
                            RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
+    if (failed) std::rethrow_exception(failed);
 }
 
 void TfrmMain::FlashaClick(TObject*) {
@@ -460,10 +507,10 @@ void TfrmMain::spMonitorChange(TObject*) {
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
     // Four separate moves, in this order.
-    frmBigshow->SetLeft(plan.Display.Left);
-    frmBigshow->SetTop(plan.Display.Top);
-    frmBigshow->SetWidth(plan.Display.Width);
-    frmBigshow->SetHeight(plan.Display.Height);
+    Milestone(static_cast<TStartMilestone>(110));
+    // One move: moved and sized in four steps, the display would be docked and repainted twice.
+    frmBigshow->Relocate(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
+    Milestone(static_cast<TStartMilestone>(114));
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

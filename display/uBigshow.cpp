@@ -49,7 +49,8 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
 
     // Alt+F4 on the display must not take it off the players' monitor: only the program's end closes it.
     OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
-    CreateChildHandles();
+    // The windows are made when first needed (the sponsor line's start), after the scaling: at their scaled
+    // sizes and with their scaled fonts, none made at the design's first.
 }
 
 TfrmBigshow::~TfrmBigshow() {
@@ -87,6 +88,10 @@ void TfrmBigshow::ScaleChildren(TWinControl* container, double rx, double ry) {
         c->SetLeft(RoundToInt(static_cast<long double>(rx) * c->Left()));
         ScaleChildren(c, rx, ry);
     }
+}
+
+void TfrmBigshow::SetVisible(bool v) {
+    ShowWithCommand(v ? SW_SHOWNA : SW_HIDE);
 }
 
 void TfrmBigshow::BeforeShow() {

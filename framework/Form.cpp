@@ -3,6 +3,7 @@
 #include "Dpi.h"
 #include "Guard.h"
 #include "Menu.h"
+#include "app/Milestones.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetVisible(false);
@@ -84,6 +85,15 @@ void TForm::SetClientSize(int width, int height) {
     SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
 }
 
+void TForm::Relocate(int left, int top, int width, int height) {
+    const bool resized = width != Width() || height != Height();
+    const bool hidden = resized && HandleAllocated() && IsWindowVisible(Handle());
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (hidden) SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | keep);
+    SetBounds(left, top, width, height);
+    if (hidden) SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | keep);
+}
+
 void TForm::SetVisible(bool v) {
     ShowWithCommand(v ? SW_SHOW : SW_HIDE);
 }
@@ -94,9 +104,14 @@ void TForm::ShowWithCommand(int cmd) {
     if (appearing) BeforeShow();
     SetVisibleFlag(show);
     // The controls' windows are made at the latest here; until then a form may have only its own window.
+    Milestone(static_cast<TStartMilestone>(94));
     if (show) CreateChildHandles();
+    Milestone(static_cast<TStartMilestone>(95));
+    Milestone(static_cast<TStartMilestone>(174));
     if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
+    Milestone(static_cast<TStartMilestone>(175));
     if (appearing) AfterShow();
+    Milestone(static_cast<TStartMilestone>(176));
 }
 
 void TForm::BringToFront() {

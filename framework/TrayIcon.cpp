@@ -5,6 +5,7 @@
 #include "Menu.h"
 #include <shellapi.h>
 #include <utility>
+#include "app/Milestones.h"
 
 namespace {
 constexpr size_t kShownTipLength = 63;
@@ -82,7 +83,9 @@ HICON TRxTrayIcon::Icon() const {
     return FIcon.Get();
 }
 
+// Each notice is a call into the shell's process: an unchanged tip is not sent again.
 void TRxTrayIcon::SetHint(const std::string& value) {
+    if (value == FHint) return;
     FHint = value;
     if (FActive) Notify(NIM_MODIFY);
 }
@@ -91,8 +94,10 @@ void TRxTrayIcon::Loaded() {
     TComponent::Loaded();
     if (IsDesigning() || FActive) return;
     FActive = true;
+    Milestone(static_cast<TStartMilestone>(150));
     // A refusal leaves the program without an icon; nothing is reported.
     Notify(NIM_ADD);
+    Milestone(static_cast<TStartMilestone>(151));
 }
 
 void TRxTrayIcon::Notification(TComponent* AComponent, TOperation Operation) {

@@ -7,7 +7,8 @@ from .console import say
 from .session import Session, run_command
 from .tree import ROOT
 
-PROGRAMS = ["build/windows-x64/startup_bench.exe", "build/windows-x64/kvintra.exe", "build/windows-x64/minimal.exe"]
+PROGRAMS = ["build/windows-x64/startup_bench.exe", "build/windows-x64/kvintra.exe", "build/windows-x64/minimal.exe",
+            "build/windows-x64/kvintra_trace.exe"]
 
 
 def main():
