@@ -1,4 +1,4 @@
-// The control panel's design: window, then its controls in tab order, in pixels at 96 pixels per inch.
+// The control panel's design: window, controls in tab order (pixels at 96 per inch), settings and tray menu.
 #pragma once
 #include "display/Maker.h"
 #include "framework/Control.h"
@@ -10,8 +10,8 @@ struct ControlLayout {
     const char* Name;
     int Left, Top, Width, Height;
     const char* Text;
-    int FontHeight; // 0: the form's font
-    bool Bold;
+    int FontHeight = 0; // 0: the form's font
+    bool Bold = false;
     uint8_t Anchors;
     TTextFit Fit = tfNone;
 };
@@ -28,19 +28,26 @@ constexpr uint8_t kTopRight = akTop | akRight;
 
 // Tab order 0 to 6 is the order of this list; the labels take no focus.
 // clang-format off
-constexpr ControlLayout kEdit1 = {"edit1", 4, 8, 300, 19, "Vallbrinke Rackethall", 0, false, kLeftTopRight};
-constexpr ControlLayout kEdit2 = {"Edit2", 8, 77, 300, 25, "Aktuellt kvintra", -16, false, kLeftTopRight};
-constexpr ControlLayout kNumber = {"RxSpinEdit1", 9, 41, 80, 29, "0", -19, true, kLeftTop};
-constexpr ControlLayout kBlink = {"Button1", 92, 43, 117, 26, "Blinka kvintra", 0, false, kLeftTop, tfButton};
-constexpr ControlLayout kMonitor = {"spMonitor", 8, 122, 80, 21, "2", 0, false, kLeftTop};
-constexpr ControlLayout kQuit = {"Button2", 252, 122, 50, 25, "Avsluta", 0, false, kTopRight, tfButton};
-constexpr ControlLayout kSwitch = {"Button3", 169, 122, 73, 25, "Byt skärm", 0, false, kTopRight,
-                                   tfButton};
-constexpr ControlLayout kMonitorLabel = {"lbMonitor", 8, 106, 44, 13, "lbMonitor", 0, false, kLeftTop,
-                                         tfLabel};
-constexpr ControlLayout kTipsLabel = {"Label1", 8, 121, 159, 39,
-                                      "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
-                                      0, false, kLeftTop, tfLabel};
+constexpr ControlLayout kEdit1 = {.Name = "edit1", .Left = 4, .Top = 8, .Width = 300, .Height = 19,
+                                  .Text = "Vallbrinke Rackethall", .Anchors = kLeftTopRight};
+constexpr ControlLayout kEdit2 = {.Name = "Edit2", .Left = 8, .Top = 77, .Width = 300, .Height = 25,
+                                  .Text = "Aktuellt kvintra", .FontHeight = -16, .Anchors = kLeftTopRight};
+constexpr ControlLayout kNumber = {.Name = "RxSpinEdit1", .Left = 9, .Top = 41, .Width = 80, .Height = 29,
+                                   .Text = "0", .FontHeight = -19, .Bold = true, .Anchors = kLeftTop};
+constexpr ControlLayout kBlink = {.Name = "Button1", .Left = 92, .Top = 43, .Width = 117, .Height = 26,
+                                  .Text = "Blinka kvintra", .Anchors = kLeftTop, .Fit = tfButton};
+constexpr ControlLayout kMonitor = {.Name = "spMonitor", .Left = 8, .Top = 122, .Width = 80, .Height = 21,
+                                    .Text = "2", .Anchors = kLeftTop};
+constexpr ControlLayout kQuit = {.Name = "Button2", .Left = 252, .Top = 122, .Width = 50, .Height = 25,
+                                 .Text = "Avsluta", .Anchors = kTopRight, .Fit = tfButton};
+constexpr ControlLayout kSwitch = {.Name = "Button3", .Left = 169, .Top = 122, .Width = 73, .Height = 25,
+                                   .Text = "Byt skärm", .Anchors = kTopRight, .Fit = tfButton};
+constexpr ControlLayout kMonitorLabel = {.Name = "lbMonitor",
+                                         .Left = 8, .Top = 106, .Width = 44, .Height = 13,
+                                         .Text = "lbMonitor", .Anchors = kLeftTop, .Fit = tfLabel};
+constexpr ControlLayout kTipsLabel = {.Name = "Label1", .Left = 8, .Top = 121, .Width = 159, .Height = 39,
+                                      .Text = "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
+                                      .Anchors = kLeftTop, .Fit = tfLabel};
 // clang-format on
 
 constexpr int kMonitorMin = 1;
@@ -56,15 +63,24 @@ constexpr const char* kStoredProps[] = {"edit1.Text", "Edit2.Text", "RxSpinEdit1
 struct MenuItemLayout {
     const char* Name;
     const char* Caption;
-    bool Default; // the command of a double click on the icon
-    bool Enabled;
+    bool Default = false; // the command of a double click on the icon
+    bool Enabled = true;
+    // The caption goes on with the number field's text, as the item shows it when the menu opens.
+    bool QuotesNumber = false;
 };
 
-constexpr MenuItemLayout kShowPanelItem = {"Visakontrollpanel1", "Visa kontrollpanel", true, true};
-constexpr MenuItemLayout kRaiseItem = {"OkamedEtt", "Öka med 1 (nuvarande x)", false, true};
-constexpr MenuItemLayout kLowerItem = {"Minska", "Minska med 1 (nuvarande x)", false, true};
-constexpr MenuItemLayout kBlinkItem = {"Flasha", "Blinka kvintra", false, true};
-constexpr MenuItemLayout kQuitItem = {"Avsluta1", "Avsluta", false, true};
-constexpr MenuItemLayout kSeparatorItem = {"N2", "-", false, true};
-constexpr MenuItemLayout kLinkItem = {"Vebtorp1", "Gå till " KVINTRA_MAKER_DOMAIN, false, true};
-constexpr MenuItemLayout kNoticeItem = {"cKvintra1", "(c) Kvintra, " KVINTRA_MAKER_DOMAIN, false, false};
+// What an item that quotes the number shows before the menu first opens.
+constexpr const char* kNumberBeforeOpening = "x";
+
+// clang-format off
+constexpr MenuItemLayout kShowPanelItem = {.Name = "Visakontrollpanel1", .Caption = "Visa kontrollpanel",
+                                           .Default = true};
+constexpr MenuItemLayout kRaiseItem = {.Name = "OkamedEtt", .Caption = "Öka med 1", .QuotesNumber = true};
+constexpr MenuItemLayout kLowerItem = {.Name = "Minska", .Caption = "Minska med 1", .QuotesNumber = true};
+constexpr MenuItemLayout kBlinkItem = {.Name = "Flasha", .Caption = "Blinka kvintra"};
+constexpr MenuItemLayout kQuitItem = {.Name = "Avsluta1", .Caption = "Avsluta"};
+constexpr MenuItemLayout kSeparatorItem = {.Name = "N2", .Caption = "-"};
+constexpr MenuItemLayout kLinkItem = {.Name = "Vebtorp1", .Caption = "Gå till " KVINTRA_MAKER_DOMAIN};
+constexpr MenuItemLayout kNoticeItem = {.Name = "cKvintra1", .Caption = "(c) Kvintra, " KVINTRA_MAKER_DOMAIN,
+                                        .Enabled = false};
+// clang-format on

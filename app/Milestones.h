@@ -3,16 +3,13 @@
 #pragma once
 
 enum TStartMilestone {
-    smEntered,          // the program's entry reached: what comes before is the system starting a process
     smPanelCreated,     // the control panel's description loaded, its start-up handler about to run
     smSettingsRestored, // the stored settings in the panel's fields
     smDisplayScaled,    // the display created and scaled to the primary screen
     smDisplayShown,     // the display shown over the primary screen
     smFlashDone,        // the first number flash over
-    smStartupDone,      // the panel's start-up handler at its end
     smPanelPainted,     // the panel's first paint begun
     smDisplayPlaced,    // the display moved onto its monitor
-    smIdleAfter, //EXPE
     smMilestoneCount
 };
 

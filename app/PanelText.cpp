@@ -54,3 +54,8 @@ std::string TipsLabelText(const std::string& designed, RefusedKeys refused) {
 std::string RefusedKeysNote(const std::string& designed, RefusedKeys refused) {
     return JoinLines(MarkedTipLines(designed, refused), true);
 }
+
+std::string MenuItemCaption(const MenuItemLayout& item, const std::string& numberText) {
+    const std::string caption = item.Caption;
+    return item.QuotesNumber ? caption + " (nuvarande " + numberText + ")" : caption;
+}

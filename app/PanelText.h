@@ -1,5 +1,6 @@
-// Texts the control panel builds: the tray tip, the number caption and the note on keys it cannot have.
+// Texts the control panel builds: tray tip, number caption, menu captions, the note on keys it cannot have.
 #pragma once
+#include "MainLayout.h"
 #include <string>
 
 // Hall name, the number text between "( " and " )", and the label, on three lines; a note, when there is
@@ -18,3 +19,6 @@ struct RefusedKeys {
 std::string TipsLabelText(const std::string& designed, RefusedKeys refused);
 // Those marked lines alone, one per line; empty when both keys work.
 std::string RefusedKeysNote(const std::string& designed, RefusedKeys refused);
+
+// A tray menu item's caption; an item that quotes the number goes on with " (nuvarande " + its text + ")".
+std::string MenuItemCaption(const MenuItemLayout& item, const std::string& numberText);

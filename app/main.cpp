@@ -1,25 +1,20 @@
 // Program entry: one copy per session, the application object, the control panel as main form, the loop, the
 // end.
-#include "app/Milestones.h"
 #include "app/OneProgram.h"
 #include "app/uMain.h"
 #include "framework/Application.h"
 #include "framework/Dpi.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    Milestone(smEntered);
     // Before any window: the display then gets its monitor's own pixels, whatever scale the others run at.
     EnableDpiAwareness();
     // Before anything else is made or read: a second start must leave no display, icon, hot key or settings.
     TOneProgram oneProgram;
     if (!oneProgram.ClaimOrHandOver()) return 0;
-    Milestone(static_cast<TStartMilestone>(90));
     TApplication application;
-    Milestone(static_cast<TStartMilestone>(91));
     application.CreateForm(frmMain);
     // A second start asks for what the tray's "Visa kontrollpanel" does, queued behind whatever runs.
     oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); });
-    Milestone(static_cast<TStartMilestone>(92));
     application.Run();
     oneProgram.StopListening();
     application.DestroyMainForm();

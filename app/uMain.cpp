@@ -80,15 +80,23 @@ struct TrayItemRow {
     const MenuItemLayout& Layout;
 };
 const TrayItemRow kTrayItems[] = {
-    {&TfrmMain::Visakontrollpanel1, kShowPanelItem},
-    {&TfrmMain::OkamedEtt, kRaiseItem},
-    {&TfrmMain::Minska, kLowerItem},
-    {&TfrmMain::Flasha, kBlinkItem},
-    {&TfrmMain::Avsluta1, kQuitItem},
-    {&TfrmMain::N2, kSeparatorItem},
-    {&TfrmMain::Vebtorp1, kLinkItem},
-    {&TfrmMain::cKvintra1, kNoticeItem},
+    {.Field = &TfrmMain::Visakontrollpanel1, .Layout = kShowPanelItem},
+    {.Field = &TfrmMain::OkamedEtt, .Layout = kRaiseItem},
+    {.Field = &TfrmMain::Minska, .Layout = kLowerItem},
+    {.Field = &TfrmMain::Flasha, .Layout = kBlinkItem},
+    {.Field = &TfrmMain::Avsluta1, .Layout = kQuitItem},
+    {.Field = &TfrmMain::N2, .Layout = kSeparatorItem},
+    {.Field = &TfrmMain::Vebtorp1, .Layout = kLinkItem},
+    {.Field = &TfrmMain::cKvintra1, .Layout = kNoticeItem},
 };
+
+// The event member of the component in a field of the form, and an event member of the form itself.
+template <auto Field, auto Event> TNotifyEvent& EventOf(TfrmMain& form) {
+    return (form.*Field)->*Event;
+}
+template <auto Event> TNotifyEvent& FormEvent(TfrmMain& form) {
+    return form.*Event;
+}
 
 // Every notify event of the form and its controls with the handler it runs.
 struct BindingRow {
@@ -96,31 +104,31 @@ struct BindingRow {
     void (TfrmMain::*Handler)(TObject*);
 };
 const BindingRow kBindings[] = {
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.edit1->OnChange; }, &TfrmMain::Edit1Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Edit2->OnChange; }, &TfrmMain::Edit2Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.RxSpinEdit1->OnChange; }, &TfrmMain::RxSpinEdit1Change},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button1->OnClick; }, &TfrmMain::FlashaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.spMonitor->OnChange; }, &TfrmMain::spMonitorChange},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button2->OnClick; }, &TfrmMain::Avsluta1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Button3->OnClick; }, &TfrmMain::Button3Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.PopupMenu1->OnPopup; }, &TfrmMain::PopupMenu1Popup},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Visakontrollpanel1->OnClick; },
-     &TfrmMain::Visakontrollpanel1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OkamedEtt->OnClick; }, &TfrmMain::OkamedEttClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Minska->OnClick; }, &TfrmMain::MinskaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Flasha->OnClick; }, &TfrmMain::FlashaClick},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Avsluta1->OnClick; }, &TfrmMain::Avsluta1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.Vebtorp1->OnClick; }, &TfrmMain::Vebtorp1Click},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.ZoHK->OnRetried; }, &TfrmMain::ShowRefusedKeys},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnCreate; }, &TfrmMain::FormCreate},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnDestroy; }, &TfrmMain::FormDestroy},
-    {[](TfrmMain& f) -> TNotifyEvent& { return f.OnPaint; }, &TfrmMain::FormPaint},
+    {.Event = EventOf<&TfrmMain::edit1, &TEdit::OnChange>, .Handler = &TfrmMain::Edit1Change},
+    {.Event = EventOf<&TfrmMain::Edit2, &TEdit::OnChange>, .Handler = &TfrmMain::Edit2Change},
+    {.Event = EventOf<&TfrmMain::RxSpinEdit1, &TRxSpinEdit::OnChange>,
+     .Handler = &TfrmMain::RxSpinEdit1Change},
+    {.Event = EventOf<&TfrmMain::Button1, &TButton::OnClick>, .Handler = &TfrmMain::FlashaClick},
+    {.Event = EventOf<&TfrmMain::spMonitor, &TRxSpinEdit::OnChange>, .Handler = &TfrmMain::spMonitorChange},
+    {.Event = EventOf<&TfrmMain::Button2, &TButton::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
+    {.Event = EventOf<&TfrmMain::Button3, &TButton::OnClick>, .Handler = &TfrmMain::Button3Click},
+    {.Event = EventOf<&TfrmMain::PopupMenu1, &TPopupMenu::OnPopup>, .Handler = &TfrmMain::PopupMenu1Popup},
+    {.Event = EventOf<&TfrmMain::Visakontrollpanel1, &TMenuItem::OnClick>,
+     .Handler = &TfrmMain::Visakontrollpanel1Click},
+    {.Event = EventOf<&TfrmMain::OkamedEtt, &TMenuItem::OnClick>, .Handler = &TfrmMain::OkamedEttClick},
+    {.Event = EventOf<&TfrmMain::Minska, &TMenuItem::OnClick>, .Handler = &TfrmMain::MinskaClick},
+    {.Event = EventOf<&TfrmMain::Flasha, &TMenuItem::OnClick>, .Handler = &TfrmMain::FlashaClick},
+    {.Event = EventOf<&TfrmMain::Avsluta1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
+    {.Event = EventOf<&TfrmMain::Vebtorp1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Vebtorp1Click},
+    {.Event = EventOf<&TfrmMain::ZoHK, &TZoHotKeys::OnRetried>, .Handler = &TfrmMain::ShowRefusedKeys},
+    {.Event = FormEvent<&TfrmMain::OnCreate>, .Handler = &TfrmMain::FormCreate},
+    {.Event = FormEvent<&TfrmMain::OnDestroy>, .Handler = &TfrmMain::FormDestroy},
+    {.Event = FormEvent<&TfrmMain::OnPaint>, .Handler = &TfrmMain::FormPaint},
 };
 } // namespace
 
 TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     : TForm(AOwner), FDpiSource(std::move(dpiSource)) {
-    Milestone(static_cast<TStartMilestone>(100));
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
@@ -131,31 +139,27 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     SetBounds(ScaleForDpi(kMainLeft, primaryDpi), ScaleForDpi(kMainTop, primaryDpi), 0, 0);
     SetClientSize(ScaleForDpi(kMainClientWidth, primaryDpi), ScaleForDpi(kMainClientHeight, primaryDpi));
     MakeControls();
-    Milestone(static_cast<TStartMilestone>(101));
     MakeComponents();
-    Milestone(static_cast<TStartMilestone>(102));
     MakeTrayMenu();
-    Milestone(static_cast<TStartMilestone>(103));
     BindEvents();
-    Milestone(static_cast<TStartMilestone>(104));
     // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
     // known; the controls' windows are made at the first showing, after the display has appeared.
     SetDpi(FDpiSource.OfWindow(Handle()));
-    Milestone(static_cast<TStartMilestone>(105));
     ArrangeControls(0, 0);
-    Milestone(static_cast<TStartMilestone>(106));
 }
 
 std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
-    return {{edit1, kEdit1},       {Edit2, kEdit2},  {RxSpinEdit1, kNumber}, {Button1, kBlink},
-            {spMonitor, kMonitor}, {Button2, kQuit}, {Button3, kSwitch},     {lbMonitor, kMonitorLabel},
-            {Label1, kTipsLabel}};
+    return {{.Control = edit1, .Row = kEdit1},        {.Control = Edit2, .Row = kEdit2},
+            {.Control = RxSpinEdit1, .Row = kNumber}, {.Control = Button1, .Row = kBlink},
+            {.Control = spMonitor, .Row = kMonitor},  {.Control = Button2, .Row = kQuit},
+            {.Control = Button3, .Row = kSwitch},     {.Control = lbMonitor, .Row = kMonitorLabel},
+            {.Control = Label1, .Row = kTipsLabel}};
 }
 
 std::vector<LayoutItem> TfrmMain::LayoutItems(int dpi) const {
     std::vector<LayoutItem> items;
     for (const LaidOutControl& c : LaidOutControls()) {
-        LayoutItem item = {&c.Row, c.Control->Visible(), {}};
+        LayoutItem item = {.Row = &c.Row, .Visible = c.Control->Visible()};
         if (c.Row.Fit != tfNone)
             item.Text = MeasureText(c.Control->Font(), FontHeightAt(c.Row, dpi), c.Control->Caption(),
                                     c.Row.Fit == tfLabel);
@@ -230,9 +234,7 @@ void TfrmMain::MakeControls() {
 }
 
 void TfrmMain::MakeComponents() {
-    Milestone(static_cast<TStartMilestone>(170));
     ZoHK = new TZoHotKeys(this);
-    Milestone(static_cast<TStartMilestone>(171));
     ZoHK->SetName("ZoHK");
     FormStorage1 = new TFormStorage(this);
     FormStorage1->SetName("FormStorage1");
@@ -240,9 +242,7 @@ void TfrmMain::MakeComponents() {
     FormStorage1->IniSection = kSettingsSection;
     FormStorage1->Version = kSettingsVersion;
     FormStorage1->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
-    Milestone(static_cast<TStartMilestone>(172));
     WinXP1 = new TWinXP(this);
-    Milestone(static_cast<TStartMilestone>(173));
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
     RxTrayIcon1->SetName("RxTrayIcon1");
@@ -254,7 +254,7 @@ void TfrmMain::MakeTrayMenu() {
     for (const TrayItemRow& row : kTrayItems) {
         auto* item = new TMenuItem(this, PopupMenu1);
         item->SetName(row.Layout.Name);
-        item->Caption = row.Layout.Caption;
+        item->Caption = MenuItemCaption(row.Layout, kNumberBeforeOpening);
         item->Default = row.Layout.Default;
         item->Enabled = row.Layout.Enabled;
         this->*row.Field = item;
@@ -287,9 +287,7 @@ void TfrmMain::FormCreate(TObject*) {
     frmBigshow->Show();
     Milestone(smDisplayShown);
     Edit1Change(nullptr);
-    Milestone(static_cast<TStartMilestone>(120));
     Edit2Change(nullptr);
-    Milestone(static_cast<TStartMilestone>(121));
     // The first flash's 400 ms go to the rest of start-up, none of which shows before the panel does.
     FlashNumber([this] { FinishStartUp(); });
     Milestone(smFlashDone);
@@ -297,7 +295,6 @@ void TfrmMain::FormCreate(TObject*) {
 
 void TfrmMain::FinishStartUp() {
     ShowMonitorCount();
-    Milestone(static_cast<TStartMilestone>(124));
     // The duplicate check runs even when setting up a hot key failed.
     try {
         SetUpHotKeys();
@@ -308,7 +305,6 @@ void TfrmMain::FinishStartUp() {
     CheckHotKeyDuplicates();
     // The controls' windows, which the first showing would make: made now, they cost no time of their own.
     CreateChildHandles();
-    Milestone(smStartupDone);
 }
 
 void TfrmMain::RestoreStoredSettings() {
@@ -324,7 +320,8 @@ void TfrmMain::SetUpHotKeys() {
         TVirtKey Key;
         void (TfrmMain::*Handler)(TObject*);
     };
-    static const HotKeyRow kRows[] = {{vkHome, &TfrmMain::OkamedEttClick}, {vkEnd, &TfrmMain::MinskaClick}};
+    static const HotKeyRow kRows[] = {{.Key = vkHome, .Handler = &TfrmMain::OkamedEttClick},
+                                      {.Key = vkEnd, .Handler = &TfrmMain::MinskaClick}};
     for (const HotKeyRow& row : kRows) {
         THotKeyItem* item = ZoHK->HotKeys()->Add();
         // The key before the modifiers: an item without a key ignores a change of its modifiers.
@@ -357,8 +354,7 @@ void TfrmMain::ShowRefusedKeys(TObject*) {
     const RefusedKeys refused = RefusedOf(ZoHK->HotKeys());
     Label1->SetCaption(TipsLabelText(kTipsLabel.Text, refused));
     ArrangeControls(ClientWidth(), ClientHeight());
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
-                           RefusedKeysNote(kTipsLabel.Text, refused)));
+    ShowTrayTip(refused);
 }
 
 void TfrmMain::CheckHotKeyDuplicates() {
@@ -379,8 +375,9 @@ void TfrmMain::SaveStoredSettings() {
     FormStorage1->SaveSettings();
 }
 
-void TfrmMain::SetTrayTip(const std::string& tip) {
-    RxTrayIcon1->SetHint(tip);
+void TfrmMain::ShowTrayTip(RefusedKeys refused) {
+    RxTrayIcon1->SetHint(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
+                                     RefusedKeysNote(kTipsLabel.Text, refused)));
 }
 
 void TfrmMain::Edit1Change(TObject*) {
@@ -406,8 +403,8 @@ void TfrmMain::FormDestroy(TObject*) {
 }
 
 void TfrmMain::FormPaint(TObject*) {
-    if (Tag == 1) return;
-    Tag = 1;
+    if (FPaintedOnce) return;
+    FPaintedOnce = true;
     Milestone(smPanelPainted);
     spMonitorChange(nullptr);
     Milestone(smDisplayPlaced);
@@ -435,8 +432,7 @@ void TfrmMain::FlashNumber(const std::function<void()>& meanwhile) {
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     frmBigshow->SetNumberResting();
-    SetTrayTip(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
-                           RefusedKeysNote(kTipsLabel.Text, RefusedOf(ZoHK->HotKeys()))));
+    ShowTrayTip(RefusedOf(ZoHK->HotKeys()));
     if (failed) std::rethrow_exception(failed);
 }
 
@@ -475,8 +471,8 @@ void TfrmMain::RxTrayIcon1Click(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TfrmMain::PopupMenu1Popup(TObject*) {
     // The field's text as the operator sees it, not its value: 007 stays 007.
-    OkamedEtt->Caption = "Öka med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
-    Minska->Caption = "Minska med 1 (nuvarande " + RxSpinEdit1->Text() + ")";
+    OkamedEtt->Caption = MenuItemCaption(kRaiseItem, RxSpinEdit1->Text());
+    Minska->Caption = MenuItemCaption(kLowerItem, RxSpinEdit1->Text());
 }
 
 void TfrmMain::Visakontrollpanel1Click(TObject*) {
@@ -507,10 +503,8 @@ void TfrmMain::spMonitorChange(TObject*) {
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
     // Four separate moves, in this order.
-    Milestone(static_cast<TStartMilestone>(110));
     // One move: moved and sized in four steps, the display would be docked and repainted twice.
     frmBigshow->Relocate(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
-    Milestone(static_cast<TStartMilestone>(114));
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

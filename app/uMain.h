@@ -2,6 +2,7 @@
 #pragma once
 #include "MainLayout.h"
 #include "PanelLayout.h"
+#include "PanelText.h"
 #include "Placement.h"
 #include "components/WinXP.h"
 #include "components/ZoHotKey.h"
@@ -9,13 +10,13 @@
 #include "framework/Dpi.h"
 #include "framework/Edit.h"
 #include "framework/Form.h"
-#include "framework/Gdi.h"
+#include "framework/Handle.h"
 #include "framework/Label.h"
 #include "framework/Menu.h"
 #include "framework/Screen.h"
 #include "framework/SpinEdit.h"
-#include "settings/FormStorage.h"
 #include "framework/TrayIcon.h"
+#include "settings/FormStorage.h"
 #include <memory>
 
 class TfrmMain : public TForm {
@@ -82,6 +83,8 @@ class TfrmMain : public TForm {
 
     // The scale the controls, fonts and icons are laid out for, in dots per inch.
     int Dpi() const { return FDpi; }
+    // The first paint has run placement, or tried to.
+    bool PaintedOnce() const { return FPaintedOnce; }
 
   protected:
     // The showing rule: a panel on another monitor comes onto the first monitor of the list.
@@ -104,7 +107,8 @@ class TfrmMain : public TForm {
     void BindEvents();
     template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
-    void SetTrayTip(const std::string& tip);
+    // Hall name, number and label, after a note on the hot keys this program cannot have.
+    void ShowTrayTip(RefusedKeys refused);
 
     struct LaidOutControl {
         TWinControl* Control;
@@ -119,7 +123,7 @@ class TfrmMain : public TForm {
     void ArrangeControls(int clientWidth, int clientHeight);
     void LoadIcons();
 
-    // Start-up steps that other subsystems fill in.
+    // The start-up steps in their order, and the one at the end.
     void RestoreStoredSettings();
     void ShowMonitorCount();
     void SetUpHotKeys();
@@ -128,6 +132,8 @@ class TfrmMain : public TForm {
 
     TDpiSource FDpiSource;
     int FDpi = kDesignDpi;
+    // Set before the first paint's placement runs, so that a placement that failed is not tried again.
+    bool FPaintedOnce = false;
     // The window icon at the two sizes the window asks for at its scale; each must outlive its use.
     std::unique_ptr<ScopedIcon> FBigIcon;
     std::unique_ptr<ScopedIcon> FSmallIcon;

@@ -6,7 +6,6 @@
 #include <psapi.h>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib> //EXPD
 #include <string>
 #include <vector>
 
@@ -17,9 +16,12 @@ constexpr double kFlashMs = 400;   // the first number flash of start-up, not co
 constexpr double kWatchMs = 1500;  // how long a run is watched after its first complete paint
 constexpr double kSettleMs = 500;  // then a pause before the peak memory is read
 constexpr double kLimitMs = 60000; // a run that shows nothing in this time has failed (qemu is slow)
-// And after each run a pause: the desktop, Wine's tray among it, clears up after an ended program, which would
-// otherwise slow the next start.
+// And after each run a pause: the desktop, Wine's tray among it, clears up after an ended program, which
+// would otherwise slow the next start.
 constexpr DWORD kQuietMs = 1500;
+// The idle CPU: three spells of ten seconds each, once the program has settled.
+constexpr int kCpuSpells = 3;
+constexpr DWORD kCpuSpellMs = 10000;
 
 // One point of a column of the window's client area, as a fraction of its height, and the colour that means
 // "painted" there.
@@ -122,36 +124,98 @@ Sample Summarise(const Target& t, const std::vector<Observation>& seen) {
     return sample;
 }
 
-Sample RunOnce(const Target& t) {
-    STARTUPINFOA si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    TraceOutput trace;
-    if (t.Traced) trace.HandTo(si);
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
-    std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, t.Traced, 0, nullptr, nullptr, &si, &pi))
-        return {};
-    const ScopedHandle process(pi.hProcess), thread(pi.hThread);
-    std::vector<Observation> seen;
-    double firstPainted = -1;
-    for (double ms = 0; ms < kLimitMs; ms = Elapsed(start)) {
-        seen.push_back(Observe(t, pi.dwProcessId, ms));
-        if (firstPainted < 0 && seen.back().Painted) firstPainted = ms;
-        if (firstPainted >= 0 && ms - firstPainted > kWatchMs) break;
-        Sleep(2);
+// One start of a program, watched from outside and ended at the end of its scope.
+class Run : NonCopyable {
+  public:
+    explicit Run(const Target& t) : FTarget(t) {
+        STARTUPINFOA si = {sizeof(si)};
+        if (t.Traced) FTrace.HandTo(si);
+        PROCESS_INFORMATION pi = {};
+        QueryPerformanceCounter(&FStart);
+        std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
+        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, t.Traced, 0, nullptr, nullptr, &si, &pi))
+            return;
+        FProcess.Reset(pi.hProcess);
+        ScopedHandle thread(pi.hThread);
+        FPid = pi.dwProcessId;
     }
-    Sample sample = Summarise(t, seen);
-    if (getenv("KVB_DEBUG")) { std::vector<double> gaps; for (size_t i = 1; i < seen.size(); ++i) gaps.push_back(seen[i].Ms - seen[i - 1].Ms); std::sort(gaps.begin(), gaps.end()); printf("DEBUG %s polls %zu gap median %.1f p90 %.1f\n", t.Label, seen.size(), gaps[gaps.size() / 2], gaps[gaps.size() * 9 / 10]); } //EXPD
+    ~Run() {
+        if (!FProcess) return;
+        TerminateProcess(FProcess.Get(), 0);
+        WaitForSingleObject(FProcess.Get(), 5000);
+        Sleep(kQuietMs);
+    }
+
+    // The window as seen until it has been complete for a while, or until the limit.
+    std::vector<Observation> Watch() const {
+        std::vector<Observation> seen;
+        if (!FProcess) return seen;
+        double firstPainted = -1;
+        for (double ms = 0; ms < kLimitMs; ms = Elapsed(FStart)) {
+            seen.push_back(Observe(FTarget, FPid, ms));
+            if (firstPainted < 0 && seen.back().Painted) firstPainted = ms;
+            if (firstPainted >= 0 && ms - firstPainted > kWatchMs) break;
+            Sleep(2);
+        }
+        return seen;
+    }
+    double PeakMiB() const {
+        PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
+        return GetProcessMemoryInfo(FProcess.Get(), &pmc, sizeof(pmc)) ? pmc.PeakWorkingSetSize / 1048576.0
+                                                                       : 0;
+    }
+    // The share of one core that the process used over the next `ms`, in per cent.
+    double CpuPercentOver(DWORD ms) const {
+        const double cpuBefore = CpuMs();
+        LARGE_INTEGER from;
+        QueryPerformanceCounter(&from);
+        Sleep(ms);
+        return 100 * (CpuMs() - cpuBefore) / Elapsed(from);
+    }
+    std::vector<double> Milestones() const { return FTrace.MillisecondsAfter(FStart); }
+
+  private:
+    double CpuMs() const {
+        FILETIME created, ended, kernel, user;
+        if (!GetProcessTimes(FProcess.Get(), &created, &ended, &kernel, &user)) return 0;
+        auto ms = [](const FILETIME& f) {
+            return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 10000;
+        };
+        return ms(kernel) + ms(user);
+    }
+
+    const Target& FTarget;
+    TraceOutput FTrace;
+    LARGE_INTEGER FStart = {};
+    ScopedHandle FProcess;
+    DWORD FPid = 0;
+};
+
+Sample RunOnce(const Target& t) {
+    const Run run(t);
+    Sample sample = Summarise(t, run.Watch());
     Sleep(static_cast<DWORD>(kSettleMs));
-    PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
-    if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof(pmc)))
-        sample.PeakMiB = pmc.PeakWorkingSetSize / 1048576.0;
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
-    Sleep(kQuietMs);
-    if (t.Traced) sample.Milestones = trace.MillisecondsAfter(start);
+    sample.PeakMiB = run.PeakMiB();
+    if (t.Traced) sample.Milestones = run.Milestones();
     return sample;
+}
+
+// The sponsor line's cost: the program's CPU time over three spells once it has settled in place.
+struct IdleCpu {
+    std::vector<double> Percents;
+    int DisplayWidth = 0;
+};
+
+IdleCpu MeasureIdleCpu(const Target& t) {
+    IdleCpu idle;
+    const Run run(t);
+    const std::vector<Observation> seen = run.Watch();
+    if (seen.empty() || !seen.back().Painted) return idle;
+    idle.DisplayWidth = seen.back().Rect.right - seen.back().Rect.left;
+    Sleep(static_cast<DWORD>(kSettleMs));
+    for (int i = 0; i < kCpuSpells; ++i)
+        idle.Percents.push_back(run.CpuPercentOver(kCpuSpellMs));
+    return idle;
 }
 
 double Median(std::vector<double> v) {
@@ -197,9 +261,8 @@ std::vector<std::vector<Sample>> Measure(const std::vector<const Target*>& targe
 }
 
 constexpr const char* kMilestoneLabels[smMilestoneCount] = {
-    "program entered (a process started)", "control panel created", "settings restored",
-    "display created and scaled",          "display shown",         "first flash done (its 400 ms sleep)",
-    "monitor count and hot keys done",     "panel's first paint",   "display placed on its monitor",
+    "control panel created", "settings restored",   "display created and scaled",    "display shown",
+    "first flash done",      "panel's first paint", "display placed on its monitor",
 };
 
 void PrintStep(const char* label, double at, double& last, double total) {
@@ -226,10 +289,22 @@ void PrintBreakdown(const std::vector<Sample>& runs) {
            MedianOf(runs, [](const Sample& s) { return s.PlacedMs; }));
 }
 
-// One ratio to the minimal program against its goal, on one line.
-void PrintRatio(const char* what, double ours, double theirs, double goal) {
-    const double ratio = ours / theirs;
-    printf("  %-22s %6.2fx   goal %.2fx   %s\n", what, ratio, goal, ratio <= goal ? "met" : "not met");
+// One figure against its goal, on one line.
+void PrintGoal(const char* what, double figure, const char* unit, double goal) {
+    printf("  %-30s %6.2f%-2s  goal <= %.2f%-2s  %s\n", what, figure, unit, goal, unit,
+           figure <= goal ? "met" : "not met");
+}
+
+void PrintIdleCpu(const IdleCpu& idle) {
+    if (idle.Percents.empty()) {
+        printf("kvintra idle: no complete display to measure\n");
+        return;
+    }
+    printf("kvintra idle with the sponsor line on a %d-pixel display, CPU time over %d spells of %lu s:",
+           idle.DisplayWidth, kCpuSpells, kCpuSpellMs / 1000);
+    for (double p : idle.Percents)
+        printf(" %.2f %%", p);
+    printf(" of a core\n");
 }
 
 } // namespace
@@ -259,9 +334,14 @@ int main(int argc, char** argv) {
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
     printf("\n");
     PrintBreakdown(runs[2]);
-    printf("\nkvintra beside the minimal program (its first paint and its peak working set):\n");
-    PrintRatio("first painted", ours.FirstMs, base.FirstMs, 1.5);
-    PrintRatio("settled in place", ours.SettledMs, base.FirstMs, 1.5);
-    PrintRatio("peak working set", ours.PeakMiB, base.PeakMiB, 1.25);
+    printf("\n");
+    const IdleCpu idle = MeasureIdleCpu(kvintra);
+    PrintIdleCpu(idle);
+    printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
+           "spell):\n");
+    PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
+    PrintGoal("settled in place", ours.SettledMs / base.FirstMs, "x", 1.5);
+    PrintGoal("peak working set", ours.PeakMiB / base.PeakMiB, "x", 1.25);
+    if (!idle.Percents.empty()) PrintGoal("idle CPU with the sponsor line", Median(idle.Percents), " %", 0.5);
     return 0;
 }

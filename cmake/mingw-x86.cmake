@@ -1,4 +1,4 @@
-# Cross toolchain for the 32-bit release build (built and checked here, not run).
+# Cross toolchain for the 32-bit release build; it and its test programs run here under 32-bit Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)

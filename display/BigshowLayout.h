@@ -1,5 +1,4 @@
-// The display's design: window size and the four bands in creation order, at 800 x 600 and 96 pixels per
-// inch.
+// The display's design: window size and the four bands in creation order, at 800 x 600 and 96 dots per inch.
 #pragma once
 #include "framework/Control.h"
 
@@ -20,12 +19,23 @@ constexpr int kDesignClientWidth = 792;
 constexpr int kDesignClientHeight = 578;
 
 // All bands are bold and have no bevel and no border.
-constexpr BandLayout kTopBand = {
-    "pnTop", alTop, 0, 0, 792, 57, 2960685, "Tahoma", -27, 16580063, "Vallbrinke Rackethall"};
-constexpr BandLayout kNumberBand = {"pnSiffra", alClient, 0, 57, 792, 426, 0, "Arial", -373, 13565951, "123"};
-constexpr BandLayout kSponsorBand = {"SecretPanel1", alBottom, 0,   553,     792, 25,
-                                     3618615,        "Tahoma", -12, 8454143, ""};
-constexpr BandLayout kLabelBand = {"pnBottom", alBottom, 0,   483,      792,      70,
-                                   2960685,    "Tahoma", -51, 16580063, "Kvintra"};
+// clang-format off
+constexpr BandLayout kTopBand = {.Name = "pnTop", .Align = alTop,
+                                 .Left = 0, .Top = 0, .Width = 792, .Height = 57, .Color = 2960685,
+                                 .FontName = "Tahoma", .FontHeight = -27, .FontColor = 16580063,
+                                 .Caption = "Vallbrinke Rackethall"};
+constexpr BandLayout kNumberBand = {.Name = "pnSiffra", .Align = alClient,
+                                    .Left = 0, .Top = 57, .Width = 792, .Height = 426, .Color = 0,
+                                    .FontName = "Arial", .FontHeight = -373, .FontColor = 13565951,
+                                    .Caption = "123"};
+constexpr BandLayout kSponsorBand = {.Name = "SecretPanel1", .Align = alBottom,
+                                     .Left = 0, .Top = 553, .Width = 792, .Height = 25, .Color = 3618615,
+                                     .FontName = "Tahoma", .FontHeight = -12, .FontColor = 8454143,
+                                     .Caption = ""};
+constexpr BandLayout kLabelBand = {.Name = "pnBottom", .Align = alBottom,
+                                   .Left = 0, .Top = 483, .Width = 792, .Height = 70, .Color = 2960685,
+                                   .FontName = "Tahoma", .FontHeight = -51, .FontColor = 16580063,
+                                   .Caption = "Kvintra"};
+// clang-format on
 
 constexpr const char* kSwitchCaption = "Byt skärm";

@@ -2,7 +2,6 @@
 #include "Application.h"
 #include "Form.h"
 #include "Guard.h"
-#include "app/Milestones.h"
 
 TApplication::TApplication() {
     // A hall display must stay lit: no monitor power-off or idle sleep while the program runs.
@@ -46,16 +45,11 @@ void TApplication::Run() {
         FMainForm->ShowWithCommand(SW_SHOWMAXIMIZED);
     else
         FMainForm->Show();
-    Milestone(static_cast<TStartMilestone>(93));
     MSG msg;
-    int idles = 0; //EXPE
-    for (;;) { //EXPE
-        if (idles < 1 && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) { ++idles; Milestone(smIdleAfter); } //EXPE
-        if (GetMessageA(&msg, nullptr, 0, 0) <= 0) break; //EXPE
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (HandleTabKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
-        Milestone(static_cast<TStartMilestone>(200 + static_cast<int>(msg.message)));
     }
 }
 

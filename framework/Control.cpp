@@ -1,7 +1,6 @@
 // Window creation, message routing and docking shared by all the program's windows.
 #include "Control.h"
 #include "Exception.h"
-#include "app/Milestones.h"
 #include <algorithm>
 
 namespace {
@@ -99,14 +98,11 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SIZE:
         if (!IsStock()) {
-            if (IsTopLevel()) Milestone(static_cast<TStartMilestone>(132));
             UpdateBoundsFromWindow();
             Realign();
             for (TWinControl* child : FControls)
                 child->ApplyAnchors();
-            if (IsTopLevel()) Milestone(static_cast<TStartMilestone>(133));
             Resized();
-            if (IsTopLevel()) Milestone(static_cast<TStartMilestone>(134));
         }
         break;
     case WM_MOVE:
@@ -151,11 +147,9 @@ void TWinControl::SetBoundsRaw(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (IsTopLevel()) Milestone(static_cast<TStartMilestone>(130));
     if (Wnd())
         SetWindowPos(Wnd(), nullptr, left, top, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0));
-    if (IsTopLevel()) Milestone(static_cast<TStartMilestone>(131));
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

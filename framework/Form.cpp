@@ -3,7 +3,6 @@
 #include "Dpi.h"
 #include "Guard.h"
 #include "Menu.h"
-#include "app/Milestones.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetVisible(false);
@@ -104,14 +103,9 @@ void TForm::ShowWithCommand(int cmd) {
     if (appearing) BeforeShow();
     SetVisibleFlag(show);
     // The controls' windows are made at the latest here; until then a form may have only its own window.
-    Milestone(static_cast<TStartMilestone>(94));
     if (show) CreateChildHandles();
-    Milestone(static_cast<TStartMilestone>(95));
-    Milestone(static_cast<TStartMilestone>(174));
     if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
-    Milestone(static_cast<TStartMilestone>(175));
     if (appearing) AfterShow();
-    Milestone(static_cast<TStartMilestone>(176));
 }
 
 void TForm::BringToFront() {

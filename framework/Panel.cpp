@@ -1,7 +1,6 @@
 // Band painting: the background and the centred caption, in a smaller font where the band is too narrow.
 #include "Panel.h"
 #include "CaptionFit.h"
-#include "app/Milestones.h"
 
 namespace {
 // No DT_NOPREFIX: an ampersand marks the next character as the accelerator, as on every Windows caption.
@@ -96,13 +95,10 @@ void TPanel::PaintContents(HDC dc, const RECT& client) {
 }
 
 void TPanel::Paint() {
-    Milestone(static_cast<TStartMilestone>(180));
     PaintScope paint(Handle());
     RECT client;
     GetClientRect(Handle(), &client);
-    Milestone(static_cast<TStartMilestone>(181));
     PaintContents(paint.Get(), client);
-    Milestone(static_cast<TStartMilestone>(10000 + client.bottom));
 }
 
 LRESULT TPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

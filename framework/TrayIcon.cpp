@@ -5,7 +5,6 @@
 #include "Menu.h"
 #include <shellapi.h>
 #include <utility>
-#include "app/Milestones.h"
 
 namespace {
 constexpr size_t kShownTipLength = 63;
@@ -94,10 +93,8 @@ void TRxTrayIcon::Loaded() {
     TComponent::Loaded();
     if (IsDesigning() || FActive) return;
     FActive = true;
-    Milestone(static_cast<TStartMilestone>(150));
     // A refusal leaves the program without an icon; nothing is reported.
     Notify(NIM_ADD);
-    Milestone(static_cast<TStartMilestone>(151));
 }
 
 void TRxTrayIcon::Notification(TComponent* AComponent, TOperation Operation) {

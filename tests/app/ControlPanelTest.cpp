@@ -66,7 +66,7 @@ DisplayLook LookAtDisplay() {
     GetClientRect(wnd, &r);
     ScopedWindowDC dc(wnd);
     auto at = [&](double fy) { return GetPixel(dc.Get(), 3, static_cast<int>(fy * (r.bottom - 1))); };
-    look = {true, at(0.005), at(0.5), at(0.9), at(0.997)};
+    look = {.Found = true, .Top = at(0.005), .Number = at(0.5), .Label = at(0.9), .Sponsor = at(0.997)};
     return look;
 }
 
@@ -184,12 +184,20 @@ TEST_F(ControlPanelTest, RaiseAndLowerRunTheChangeHandlerTwiceOrNotAtAll) {
         const char* expectedText;
         const char* expectedCaption;
         bool runs;
-    } cases[] = {
-        {"12", true, "13", "13", true},      {"007", true, "8", "8", true},
-        {"-5", true, "-4", "-4", true},      {"2147483647", true, "2147483648", "0", true},
-        {"1", false, "0", "0", true},        {"0", false, "0", nullptr, false},
-        {"-5", false, "-5", nullptr, false}, {"12a", false, "12a", nullptr, false},
     };
+    // clang-format off
+    const Case cases[] = {
+        {.text = "12", .raise = true, .expectedText = "13", .expectedCaption = "13", .runs = true},
+        {.text = "007", .raise = true, .expectedText = "8", .expectedCaption = "8", .runs = true},
+        {.text = "-5", .raise = true, .expectedText = "-4", .expectedCaption = "-4", .runs = true},
+        {.text = "2147483647", .raise = true, .expectedText = "2147483648", .expectedCaption = "0",
+         .runs = true},
+        {.text = "1", .raise = false, .expectedText = "0", .expectedCaption = "0", .runs = true},
+        {.text = "0", .raise = false, .expectedText = "0", .expectedCaption = nullptr, .runs = false},
+        {.text = "-5", .raise = false, .expectedText = "-5", .expectedCaption = nullptr, .runs = false},
+        {.text = "12a", .raise = false, .expectedText = "12a", .expectedCaption = nullptr, .runs = false},
+    };
+    // clang-format on
     TNotifyEvent handler = frmMain->RxSpinEdit1->OnChange;
     int notices = 0;
     frmMain->RxSpinEdit1->OnChange = [&](TObject* s) {
@@ -254,7 +262,7 @@ TEST_F(ControlPanelTest, TheDisplayRefusesToClose) {
 
 TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     EXPECT_EQ(frmBigshow->Left(), 1025);
     EXPECT_EQ(frmBigshow->Top(), 1);
     EXPECT_EQ(frmBigshow->Width(), 1278);
@@ -264,7 +272,7 @@ TEST_F(ControlPanelTest, FirstPaintPlacesTheDisplayOnMonitorTwoAndThePanelOnOne)
 
 TEST_F(ControlPanelTest, SwitchFromButtonAndDisplayMenuTogglesMonitors) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     frmMain->Button3Click(nullptr);
     EXPECT_EQ(frmMain->spMonitor->Text(), "1");
     EXPECT_EQ(frmBigshow->Left(), 1);
@@ -288,7 +296,7 @@ TEST_F(ControlPanelTest, StoredNumberAboveTheCountIsKeptAndUsesTheLastMonitor) {
 
 TEST_F(ControlPanelTest, ShowingThePanelBringsItOntoTheFirstMonitor) {
     frmMain->Show();
-    ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     frmMain->Hide();
     frmMain->SetBounds(1024 + 300, 400, frmMain->Width(), frmMain->Height());
     frmMain->Show();

@@ -18,11 +18,11 @@ TEST(OneProgram, StartOutcomeFollowsTheWaitOnTheMutex) {
         TStartOutcome expected;
     };
     const Case cases[] = {
-        {"taken", true, WAIT_OBJECT_0, soRun},
-        {"left by a copy that crashed", true, WAIT_ABANDONED, soRun},
-        {"held by a running copy", true, WAIT_TIMEOUT, soHandOver},
-        {"wait failed", true, WAIT_FAILED, soRun},
-        {"no mutex could be made", false, WAIT_FAILED, soRun},
+        {.what = "taken", .made = true, .wait = WAIT_OBJECT_0, .expected = soRun},
+        {.what = "left by a copy that crashed", .made = true, .wait = WAIT_ABANDONED, .expected = soRun},
+        {.what = "held by a running copy", .made = true, .wait = WAIT_TIMEOUT, .expected = soHandOver},
+        {.what = "wait failed", .made = true, .wait = WAIT_FAILED, .expected = soRun},
+        {.what = "no mutex could be made", .made = false, .wait = WAIT_FAILED, .expected = soRun},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StartOutcome(c.made, c.wait), c.expected) << c.what;

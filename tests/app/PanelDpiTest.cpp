@@ -124,7 +124,7 @@ class PanelDpiTest : public testing::Test {
         frmMain->SetMainForm(true);
         frmMain->AfterConstruction();
         frmMain->Show();
-        ASSERT_TRUE(PumpUntil([] { return frmMain->Tag == 1; }));
+        ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
     }
     void TearDown() override {
         if (frmMain) frmMain->Free();

@@ -7,12 +7,18 @@ namespace {
 // A small panel as the control panel's lower part: an edit across the top, a label with two buttons anchored
 // right beside it, a label above the tips, and a hidden field under the tips.
 // clang-format off
-constexpr ControlLayout kTop = {"edit", 4, 8, 300, 19, "", 0, false, akLeft | akTop | akRight};
-constexpr ControlLayout kCount = {"count", 8, 106, 44, 13, "", 0, false, akLeft | akTop, tfLabel};
-constexpr ControlLayout kTips = {"tips", 8, 121, 159, 39, "", 0, false, akLeft | akTop, tfLabel};
-constexpr ControlLayout kHidden = {"hidden", 8, 122, 80, 21, "", 0, false, akLeft | akTop, tfLabel};
-constexpr ControlLayout kSwitch = {"switch", 169, 122, 73, 25, "", 0, false, akTop | akRight, tfButton};
-constexpr ControlLayout kQuit = {"quit", 252, 122, 50, 25, "", 0, false, akTop | akRight, tfButton};
+constexpr ControlLayout kTop = {.Name = "edit", .Left = 4, .Top = 8, .Width = 300, .Height = 19,
+                                .Text = "", .Anchors = akLeft | akTop | akRight};
+constexpr ControlLayout kCount = {.Name = "count", .Left = 8, .Top = 106, .Width = 44, .Height = 13,
+                                  .Text = "", .Anchors = akLeft | akTop, .Fit = tfLabel};
+constexpr ControlLayout kTips = {.Name = "tips", .Left = 8, .Top = 121, .Width = 159, .Height = 39,
+                                 .Text = "", .Anchors = akLeft | akTop, .Fit = tfLabel};
+constexpr ControlLayout kHidden = {.Name = "hidden", .Left = 8, .Top = 122, .Width = 80, .Height = 21,
+                                   .Text = "", .Anchors = akLeft | akTop, .Fit = tfLabel};
+constexpr ControlLayout kSwitch = {.Name = "switch", .Left = 169, .Top = 122, .Width = 73, .Height = 25,
+                                   .Text = "", .Anchors = akTop | akRight, .Fit = tfButton};
+constexpr ControlLayout kQuit = {.Name = "quit", .Left = 252, .Top = 122, .Width = 50, .Height = 25,
+                                 .Text = "", .Anchors = akTop | akRight, .Fit = tfButton};
 // clang-format on
 constexpr int kClientWidth = 322, kClientHeight = 165;
 
@@ -34,32 +40,43 @@ struct Case {
 
 // clang-format off
 const Case kCases[] = {
-    {"texts that fit: the designed places", 96, {},
-     {322, 165,
-      {4, 8, 300, 19}, {8, 106, 44, 13}, {8, 121, 159, 39}, {169, 122, 73, 25}, {252, 122, 50, 25}}},
+    {.What = "texts that fit: the designed places", .Dpi = 96, .Measured = {},
+     .Result = {.ClientWidth = 322, .ClientHeight = 165,
+                .Top = {4, 8, 300, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 159, 39},
+                .Switch = {169, 122, 73, 25}, .Quit = {252, 122, 50, 25}}},
     // Edges, not sizes, are scaled: 167 * 1.5 = 250.5 gives 251, so the tips end one pixel before the button.
-    {"at 144 dots per inch: every edge by the ratio", 144, {},
-     {483, 248,
-      {6, 12, 450, 29}, {12, 159, 66, 20}, {12, 182, 239, 58}, {254, 183, 109, 38}, {378, 183, 75, 38}}},
-    {"the tips 11 pixels wider: the panel and the buttons follow", 96, {.Tips = {170, 39}},
-     {333, 165,
-      {4, 8, 311, 19}, {8, 106, 44, 13}, {8, 121, 170, 39}, {180, 122, 73, 25}, {263, 122, 50, 25}}},
-    {"a button text wider: the button grows to the left, the panel by what the tips lack", 96,
-     {.Switch = {72, 13}},
-     {329, 165,
-      {4, 8, 307, 19}, {8, 106, 44, 13}, {8, 121, 159, 39}, {169, 122, 80, 25}, {259, 122, 50, 25}}},
-    {"the rightmost button grows: its neighbour moves along", 96, {.Quit = {48, 13}},
-     {328, 165,
-      {4, 8, 306, 19}, {8, 106, 44, 13}, {8, 121, 159, 39}, {169, 122, 73, 25}, {252, 122, 56, 25}}},
-    {"a label with nothing beside it: the panel just holds it", 96, {.Count = {400, 13}},
-     {408, 165,
-      {4, 8, 386, 19}, {8, 106, 400, 13}, {8, 121, 159, 39}, {255, 122, 73, 25}, {338, 122, 50, 25}}},
-    {"a hidden control takes no room", 96, {.Hidden = {500, 80}},
-     {322, 165,
-      {4, 8, 300, 19}, {8, 106, 44, 13}, {8, 121, 159, 39}, {169, 122, 73, 25}, {252, 122, 50, 25}}},
-    {"more lines than designed: the panel grows down", 96, {.Tips = {150, 60}},
-     {322, 181,
-      {4, 8, 300, 19}, {8, 106, 44, 13}, {8, 121, 159, 60}, {169, 122, 73, 25}, {252, 122, 50, 25}}},
+    {.What = "at 144 dots per inch: every edge by the ratio", .Dpi = 144, .Measured = {},
+     .Result = {.ClientWidth = 483, .ClientHeight = 248,
+                .Top = {6, 12, 450, 29}, .Count = {12, 159, 66, 20}, .Tips = {12, 182, 239, 58},
+                .Switch = {254, 183, 109, 38}, .Quit = {378, 183, 75, 38}}},
+    {.What = "the tips 11 pixels wider: the panel and the buttons follow", .Dpi = 96,
+     .Measured = {.Tips = {170, 39}},
+     .Result = {.ClientWidth = 333, .ClientHeight = 165,
+                .Top = {4, 8, 311, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 170, 39},
+                .Switch = {180, 122, 73, 25}, .Quit = {263, 122, 50, 25}}},
+    {.What = "a button text wider: the button grows to the left, the panel by what the tips lack", .Dpi = 96,
+     .Measured = {.Switch = {72, 13}},
+     .Result = {.ClientWidth = 329, .ClientHeight = 165,
+                .Top = {4, 8, 307, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 159, 39},
+                .Switch = {169, 122, 80, 25}, .Quit = {259, 122, 50, 25}}},
+    {.What = "the rightmost button grows: its neighbour moves along", .Dpi = 96,
+     .Measured = {.Quit = {48, 13}},
+     .Result = {.ClientWidth = 328, .ClientHeight = 165,
+                .Top = {4, 8, 306, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 159, 39},
+                .Switch = {169, 122, 73, 25}, .Quit = {252, 122, 56, 25}}},
+    {.What = "a label with nothing beside it: the panel just holds it", .Dpi = 96,
+     .Measured = {.Count = {400, 13}},
+     .Result = {.ClientWidth = 408, .ClientHeight = 165,
+                .Top = {4, 8, 386, 19}, .Count = {8, 106, 400, 13}, .Tips = {8, 121, 159, 39},
+                .Switch = {255, 122, 73, 25}, .Quit = {338, 122, 50, 25}}},
+    {.What = "a hidden control takes no room", .Dpi = 96, .Measured = {.Hidden = {500, 80}},
+     .Result = {.ClientWidth = 322, .ClientHeight = 165,
+                .Top = {4, 8, 300, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 159, 39},
+                .Switch = {169, 122, 73, 25}, .Quit = {252, 122, 50, 25}}},
+    {.What = "more lines than designed: the panel grows down", .Dpi = 96, .Measured = {.Tips = {150, 60}},
+     .Result = {.ClientWidth = 322, .ClientHeight = 181,
+                .Top = {4, 8, 300, 19}, .Count = {8, 106, 44, 13}, .Tips = {8, 121, 159, 60},
+                .Switch = {169, 122, 73, 25}, .Quit = {252, 122, 50, 25}}},
 };
 // clang-format on
 
@@ -75,12 +92,12 @@ std::string Text(const TRectBounds& b) {
 TEST(PanelLayout, ScalesEdgesGivesTextsRoomAndWidensThePanel) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.What);
-        const LayoutItem items[] = {{&kTop, true, {}},
-                                    {&kCount, true, c.Measured.Count},
-                                    {&kTips, true, c.Measured.Tips},
-                                    {&kHidden, false, c.Measured.Hidden},
-                                    {&kSwitch, true, c.Measured.Switch},
-                                    {&kQuit, true, c.Measured.Quit}};
+        const LayoutItem items[] = {{.Row = &kTop, .Visible = true},
+                                    {.Row = &kCount, .Visible = true, .Text = c.Measured.Count},
+                                    {.Row = &kTips, .Visible = true, .Text = c.Measured.Tips},
+                                    {.Row = &kHidden, .Visible = false, .Text = c.Measured.Hidden},
+                                    {.Row = &kSwitch, .Visible = true, .Text = c.Measured.Switch},
+                                    {.Row = &kQuit, .Visible = true, .Text = c.Measured.Quit}};
         const PanelArrangement a = ArrangePanel(items, kClientWidth, kClientHeight, c.Dpi);
         EXPECT_EQ(a.ClientWidth, c.Result.ClientWidth);
         EXPECT_EQ(a.ClientHeight, c.Result.ClientHeight);

@@ -16,39 +16,38 @@ struct PlacementCase {
 };
 
 TEST(Placement, DisplayOnePixelInsideItsMonitorAndPanelOnTheOther) {
+    // clang-format off
     const PlacementCase cases[] = {
-        {"side by side, number 2", {kLeft1024, kRight1280}, 2, {1025, 1, 1278, 1022}, 10},
-        {"side by side, number 1", {kLeft1024, kRight1280}, 1, {1, 1, 1022, 766}, 1034},
-        {"three, number 3",
-         {kLeft1024, kRight1280, TRectBounds{2304, 0, 800, 600}},
-         3,
-         {2305, 1, 798, 598},
-         10},
-        {"one above the other",
-         {kLeft1024, TRectBounds{0, -1024, 1280, 1024}},
-         2,
-         {1, -1023, 1278, 1022},
-         10},
-        {"primary with one to its left",
-         {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
-         2,
-         {-1279, 1, 1278, 1022},
-         10},
-        {"primary with one to its left, number 1",
-         {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
-         1,
-         {1, 1, 1022, 766},
-         -1270},
+        {.layout = "side by side, number 2", .monitors = {kLeft1024, kRight1280}, .number = 2,
+         .display = {1025, 1, 1278, 1022}, .panelLeft = 10},
+        {.layout = "side by side, number 1", .monitors = {kLeft1024, kRight1280}, .number = 1,
+         .display = {1, 1, 1022, 766}, .panelLeft = 1034},
+        {.layout = "three, number 3", .monitors = {kLeft1024, kRight1280, TRectBounds{2304, 0, 800, 600}},
+         .number = 3, .display = {2305, 1, 798, 598}, .panelLeft = 10},
+        {.layout = "one above the other", .monitors = {kLeft1024, TRectBounds{0, -1024, 1280, 1024}},
+         .number = 2, .display = {1, -1023, 1278, 1022}, .panelLeft = 10},
+        {.layout = "primary with one to its left", .monitors = {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
+         .number = 2, .display = {-1279, 1, 1278, 1022}, .panelLeft = 10},
+        {.layout = "primary with one to its left, number 1",
+         .monitors = {kLeft1024, TRectBounds{-1280, 0, 1280, 1024}},
+         .number = 1, .display = {1, 1, 1022, 766}, .panelLeft = -1270},
         // A single monitor: the display covers it and the panel stays where it is.
-        {"single monitor", {kLeft1024}, 1, {1, 1, 1022, 766}, std::nullopt},
-        {"single monitor after a switch", {kLeft1024}, 2, {1, 1, 1022, 766}, std::nullopt},
+        {.layout = "single monitor", .monitors = {kLeft1024}, .number = 1,
+         .display = {1, 1, 1022, 766}, .panelLeft = std::nullopt},
+        {.layout = "single monitor after a switch", .monitors = {kLeft1024}, .number = 2,
+         .display = {1, 1, 1022, 766}, .panelLeft = std::nullopt},
         // A stored number above the count: the last monitor, the panel on the first.
-        {"number above the count", {kLeft1024, kRight1280}, 3, {1025, 1, 1278, 1022}, 10},
-        {"number far above the count", {kLeft1024, kRight1280}, 1000, {1025, 1, 1278, 1022}, 10},
+        {.layout = "number above the count", .monitors = {kLeft1024, kRight1280}, .number = 3,
+         .display = {1025, 1, 1278, 1022}, .panelLeft = 10},
+        {.layout = "number far above the count", .monitors = {kLeft1024, kRight1280}, .number = 1000,
+         .display = {1025, 1, 1278, 1022}, .panelLeft = 10},
         // A monitor that disappeared while running counts as missing.
-        {"chosen monitor gone", {kLeft1024, std::nullopt}, 2, {1, 1, 1022, 766}, std::nullopt},
-        {"first monitor gone", {std::nullopt, kRight1280}, 2, {1025, 1, 1278, 1022}, std::nullopt},
+        {.layout = "chosen monitor gone", .monitors = {kLeft1024, std::nullopt}, .number = 2,
+         .display = {1, 1, 1022, 766}, .panelLeft = std::nullopt},
+        {.layout = "first monitor gone", .monitors = {std::nullopt, kRight1280}, .number = 2,
+         .display = {1025, 1, 1278, 1022}, .panelLeft = std::nullopt},
     };
+    // clang-format on
     for (const PlacementCase& c : cases) {
         PlacementPlan plan = PlanPlacement(c.monitors, c.number);
         ASSERT_TRUE(plan.Possible) << c.layout;
@@ -78,12 +77,18 @@ TEST(Placement, ShowingRuleKeepsTheOffsetOnTheFirstMonitorAndStaysInside) {
     struct Case {
         TRectBounds panel, itsMonitor, first;
         int x, y;
-    } cases[] = {
-        {{1324, 400, 330, 192}, kRight1280, kLeft1024, 300, 400},
-        {{1924, 900, 330, 192}, kRight1280, kLeft1024, 1024 - 330, 768 - 192},
-        {{-1000, 10, 330, 192}, {-1280, 0, 1280, 1024}, kLeft1024, 280, 10},
-        {{100, 100, 330, 192}, kLeft1024, TRectBounds{-1280, -200, 1280, 1024}, -1180, -100},
     };
+    // clang-format off
+    const Case cases[] = {
+        {.panel = {1324, 400, 330, 192}, .itsMonitor = kRight1280, .first = kLeft1024, .x = 300, .y = 400},
+        {.panel = {1924, 900, 330, 192}, .itsMonitor = kRight1280, .first = kLeft1024,
+         .x = 1024 - 330, .y = 768 - 192},
+        {.panel = {-1000, 10, 330, 192}, .itsMonitor = {-1280, 0, 1280, 1024}, .first = kLeft1024,
+         .x = 280, .y = 10},
+        {.panel = {100, 100, 330, 192}, .itsMonitor = kLeft1024, .first = {-1280, -200, 1280, 1024},
+         .x = -1180, .y = -100},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         TPointXY p = BringOntoFirstMonitor(c.panel, c.itsMonitor, c.first);
         EXPECT_EQ(p.X, c.x);

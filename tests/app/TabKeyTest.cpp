@@ -64,11 +64,11 @@ TEST_F(TabKeyTest, TheFieldEnteredHasItsWholeTextSelected) {
         HWND to;
     };
     const Case cases[] = {
-        {"Tab from the hall name", hall, false, label},
-        {"Tab from the label", label, false, number},
-        {"Shift+Tab from the blink button", blink, true, number},
-        {"Shift+Tab from the number", number, true, label},
-        {"Shift+Tab from the label", label, true, hall},
+        {.what = "Tab from the hall name", .from = hall, .shift = false, .to = label},
+        {.what = "Tab from the label", .from = label, .shift = false, .to = number},
+        {.what = "Shift+Tab from the blink button", .from = blink, .shift = true, .to = number},
+        {.what = "Shift+Tab from the number", .from = number, .shift = true, .to = label},
+        {.what = "Shift+Tab from the label", .from = label, .shift = true, .to = hall},
     };
     for (const Case& c : cases) {
         SetFocus(c.from);

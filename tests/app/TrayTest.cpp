@@ -141,8 +141,8 @@ std::string LastShownTip() {
 
 struct MenuLine {
     std::string Text; // "-" for the separator
-    bool Grayed;
-    bool Default;
+    bool Grayed = false;
+    bool Default = false;
     bool operator==(const MenuLine&) const = default;
 };
 
@@ -160,9 +160,9 @@ std::vector<MenuLine> ReadMenu(HWND popup) {
         GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
         UINT state = GetMenuState(menu, i, MF_BYPOSITION);
         if (state & MF_SEPARATOR)
-            lines.push_back({"-", false, false});
+            lines.push_back({.Text = "-"});
         else
-            lines.push_back({text, (state & MF_GRAYED) != 0, i == defaultItem});
+            lines.push_back({.Text = text, .Grayed = (state & MF_GRAYED) != 0, .Default = i == defaultItem});
     }
     return lines;
 }
@@ -241,18 +241,22 @@ TEST(TrayTip, ShowsTheTextsOnThreeLinesCutAtTheBarAnd63Characters) {
     const std::string longHall(70, 'H');
     struct Case {
         std::string hall, number, label, shown;
-    } cases[] = {
-        {"Vallbrinke Rackethall", "12", "Aktuellt kvintra",
-         "Vallbrinke Rackethall\r\n( 12 )\r\nAktuellt kvintra"},
-        {"Vallbrinke Rackethall", "", "Aktuellt kvintra",
-         "Vallbrinke Rackethall\r\n(  )\r\nAktuellt kvintra"},
-        {"Vallbrinke Rackethall", "007", "Aktuellt kvintra",
-         "Vallbrinke Rackethall\r\n( 007 )\r\nAktuellt kvintra"},
-        {longHall, "12", "Aktuellt kvintra", std::string(63, 'H')},
-        {"Hall A|B", "12", "Aktuellt kvintra", "Hall A"},
-        {"Hall", "12", "Bana 3 | 4", "Hall\r\n( 12 )\r\nBana 3 "},
-        {std::string(55, 'H'), "12", "x", std::string(55, 'H') + "\r\n( 12 )"},
     };
+    // clang-format off
+    const Case cases[] = {
+        {.hall = "Vallbrinke Rackethall", .number = "12", .label = "Aktuellt kvintra",
+         .shown = "Vallbrinke Rackethall\r\n( 12 )\r\nAktuellt kvintra"},
+        {.hall = "Vallbrinke Rackethall", .number = "", .label = "Aktuellt kvintra",
+         .shown = "Vallbrinke Rackethall\r\n(  )\r\nAktuellt kvintra"},
+        {.hall = "Vallbrinke Rackethall", .number = "007", .label = "Aktuellt kvintra",
+         .shown = "Vallbrinke Rackethall\r\n( 007 )\r\nAktuellt kvintra"},
+        {.hall = longHall, .number = "12", .label = "Aktuellt kvintra", .shown = std::string(63, 'H')},
+        {.hall = "Hall A|B", .number = "12", .label = "Aktuellt kvintra", .shown = "Hall A"},
+        {.hall = "Hall", .number = "12", .label = "Bana 3 | 4", .shown = "Hall\r\n( 12 )\r\nBana 3 "},
+        {.hall = std::string(55, 'H'), .number = "12", .label = "x",
+         .shown = std::string(55, 'H') + "\r\n( 12 )"},
+    };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(TrayShownTip(TrayTipText(c.hall, c.number, c.label)), c.shown)
             << c.hall << " / " << c.number;
@@ -315,14 +319,14 @@ TEST_F(TrayTest, MenuCaptionsQuoteTheTextAtOpeningAndStayWhileOpen) {
         Notice(WM_RBUTTONDOWN);
         Notice(WM_RBUTTONUP);
         const std::vector<MenuLine> expected = {
-            {"Visa kontrollpanel", false, true},
-            {"Öka med 1 (nuvarande " + n + ")", false, false},
-            {"Minska med 1 (nuvarande " + n + ")", false, false},
-            {"Blinka kvintra", false, false},
-            {"Avsluta", false, false},
-            {"-", false, false},
-            {"Gå till kvintra.example", false, false},
-            {"(c) Kvintra, kvintra.example", true, false},
+            {.Text = "Visa kontrollpanel", .Default = true},
+            {.Text = "Öka med 1 (nuvarande " + n + ")"},
+            {.Text = "Minska med 1 (nuvarande " + n + ")"},
+            {.Text = "Blinka kvintra"},
+            {.Text = "Avsluta"},
+            {.Text = "-"},
+            {.Text = "Gå till kvintra.example"},
+            {.Text = "(c) Kvintra, kvintra.example", .Grayed = true},
         };
         EXPECT_EQ(watcher.MenusSeen(), 1) << text;
         EXPECT_EQ(watcher.AtOpening(), expected) << text;
@@ -339,28 +343,29 @@ TEST_F(TrayTest, MouseNoticesToggleShowOrOpenTheMenu) {
         std::vector<UINT> notices;
         bool shownAfter;
         int menus;
-    } cases[] = {
-        {"left click shows", false, {WM_LBUTTONDOWN, WM_LBUTTONUP}, true, 0},
-        {"left click hides", true, {WM_LBUTTONDOWN, WM_LBUTTONUP}, false, 0},
-        {"double-click on shown",
-         true,
-         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
-         true,
-         0},
-        {"double-click on hidden",
-         false,
-         {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
-         true,
-         0},
-        {"right click on shown", true, {WM_RBUTTONDOWN, WM_RBUTTONUP}, true, 1},
-        {"right click on hidden", false, {WM_RBUTTONDOWN, WM_RBUTTONUP}, false, 1},
-        {"release without press", false, {WM_LBUTTONUP, WM_RBUTTONUP}, false, 0},
-        {"middle button and moves",
-         false,
-         {WM_MOUSEMOVE, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK},
-         false,
-         0},
     };
+    const std::vector<UINT> click = {WM_LBUTTONDOWN, WM_LBUTTONUP};
+    const std::vector<UINT> doubleClick = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP};
+    const std::vector<UINT> rightClick = {WM_RBUTTONDOWN, WM_RBUTTONUP};
+    // clang-format off
+    const Case cases[] = {
+        {.name = "left click shows", .shownBefore = false, .notices = click, .shownAfter = true, .menus = 0},
+        {.name = "left click hides", .shownBefore = true, .notices = click, .shownAfter = false, .menus = 0},
+        {.name = "double-click on shown", .shownBefore = true, .notices = doubleClick, .shownAfter = true,
+         .menus = 0},
+        {.name = "double-click on hidden", .shownBefore = false, .notices = doubleClick, .shownAfter = true,
+         .menus = 0},
+        {.name = "right click on shown", .shownBefore = true, .notices = rightClick, .shownAfter = true,
+         .menus = 1},
+        {.name = "right click on hidden", .shownBefore = false, .notices = rightClick, .shownAfter = false,
+         .menus = 1},
+        {.name = "release without press", .shownBefore = false, .notices = {WM_LBUTTONUP, WM_RBUTTONUP},
+         .shownAfter = false, .menus = 0},
+        {.name = "middle button and moves", .shownBefore = false,
+         .notices = {WM_MOUSEMOVE, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}, .shownAfter = false,
+         .menus = 0},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         SetPanelShown(c.shownBefore);
         MenuWatcher watcher;

@@ -1,12 +1,11 @@
 """kvintra.exe at 96, 120, 144 and 192 dots per inch on two 1920 x 1080 monitors, seen from outside: the panel
 on monitor 1 with every control apart and every text whole, the number field painted whole, the display over
 monitor 2 less its margin."""
-import argparse
 import os
-import subprocess
-import tempfile
 
-import kvtest
+from harness import testing, wine
+from harness.pictures import screenshot
+from harness.session import OwnDesktop
 
 MONITOR = (1920, 1080)
 # Wine has one scale for all monitors, read from here when a program starts.
@@ -15,18 +14,14 @@ SCALE_KEYS = [r"HKCU\Control Panel\Desktop",
 WHITE = (255, 255, 255)
 
 
-def wine(*args):
-    # Output through a file, not a pipe: a Wine service started by the call would keep a pipe open.
-    with tempfile.TemporaryFile() as out:
-        subprocess.run([kvtest.WINE] + list(args), stdin=subprocess.DEVNULL, stdout=out,
-                       stderr=subprocess.DEVNULL, timeout=120)
-        out.seek(0)
-        return out.read().decode("cp1252", "replace")
+def wine_tool(name, *args):
+    """What one of Wine's own programs (reg, wineboot) printed."""
+    return wine.output(name, *args, timeout=120)
 
 
 def read_scale(key):
     """The value under a key, or None where the prefix has none."""
-    for line in wine("reg", "query", key, "/v", "LogPixels").splitlines():
+    for line in wine_tool("reg", "query", key, "/v", "LogPixels").splitlines():
         parts = line.split()
         if len(parts) == 3 and parts[0] == "LogPixels":
             return int(parts[2], 0)
@@ -35,16 +30,16 @@ def read_scale(key):
 
 def write_scale(key, dpi):
     if dpi is None:
-        wine("reg", "delete", key, "/v", "LogPixels", "/f")
+        wine_tool("reg", "delete", key, "/v", "LogPixels", "/f")
     else:
-        wine("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+        wine_tool("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
 
 
 def set_scale(values):
     for key, dpi in zip(SCALE_KEYS, values):
         write_scale(key, dpi)
     # Restarts the prefix's services, which keep the scale they started with.
-    wine("wineboot", "-r")
+    wine_tool("wineboot", "-r")
 
 
 def mul_div(pixels, dpi):
@@ -74,8 +69,7 @@ def panel_controls(app):
 
 def text_size(app, window, height):
     """The room the window's text needs in the panel's font, Tahoma of that pixel height, regular."""
-    width, tall = app.probe.run("textsize", window.hwnd, "Tahoma", height, 400).split()
-    return int(width), int(tall)
+    return app.probe.text_size(window.hwnd, "Tahoma", height, 400)
 
 
 def check_panel(app, dpi):
@@ -99,12 +93,12 @@ def check_panel(app, dpi):
         kind = w.cls.upper()
         if kind == "STATIC":
             size = text_size(app, w, font)
-            assert size[0] <= w.width and size[1] <= w.height, (w, size)
+            assert size.width <= w.width and size.height <= w.height, (w, size)
         elif kind == "BUTTON":
             # Room for the button's raised edges and its focus frame on either side.
             size = text_size(app, w, font)
             room = (w.width - 2 * mul_div(3, dpi), w.height - 2 * mul_div(2, dpi))
-            assert size[0] <= room[0] and size[1] <= room[1], (w, size)
+            assert size.width <= room[0] and size.height <= room[1], (w, size)
 
 
 def number_field(app):
@@ -140,23 +134,15 @@ def check_scale(app, args, dpi):
         assert (display.left, display.top, display.width, display.height) == (
             MONITOR[0] + 1, 1, MONITOR[0] - 2, MONITOR[1] - 2), display
         check_panel(app, dpi)
-        check_number_field(app, kvtest.screenshot(os.path.join(args.out, "dpi-%d.png" % dpi)))
+        check_number_field(app, screenshot(os.path.join(args.out, "dpi-%d.png" % dpi)))
     finally:
         app.quit()
 
 
-def scales():
-    """The scales to run at: all four, or those given (the 32-bit run takes one)."""
-    p = argparse.ArgumentParser()
-    p.add_argument("--dpis", default="96,120,144,192")
-    known, _ = p.parse_known_args()
-    return [int(d) for d in known.dpis.split(",")]
-
-
 def test(app, args):
-    dpis = scales()
+    dpis = [int(d) for d in args.dpis.split(",")]
     size = "%dx%d" % MONITOR
-    with kvtest.OwnDesktop([size, size]):
+    with OwnDesktop([size, size]):
         before = [read_scale(key) for key in SCALE_KEYS]
         try:
             for dpi in dpis:
@@ -169,4 +155,5 @@ def test(app, args):
             assert [read_scale(key) for key in SCALE_KEYS] == before
 
 
-kvtest.main(test)
+# The scales to run at: all four, or those given (the 32-bit run takes one).
+testing.main(test, options=(("dpis", "96,120,144,192"),))

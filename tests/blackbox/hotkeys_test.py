@@ -3,11 +3,8 @@ import os
 
 from harness import testing, wine
 from harness.pictures import screenshot
-from harness.program import click_at, xdotool
+from harness.program import Holder, click_at, xdotool
 from harness.waiting import holds_for, wait_for
-
-# Flags and key code of RegisterHotKey for Windows key + Home.
-MOD_WIN, VK_HOME = 0x0008, 0x24
 
 
 class Panel:
@@ -62,30 +59,6 @@ class Other:
     def close(self):
         self.proc.kill()
         self.proc.wait()
-
-
-class Holder:
-    """A program that holds Windows key + Home before kvintra starts."""
-
-    def __init__(self, path, out):
-        self.log_path = os.path.join(out, "hotkeyholder.log")
-        # A file, not a pipe: a Wine service that this start brings up would keep a pipe open.
-        self.log = open(self.log_path, "w")
-        self.proc = wine.start(path, MOD_WIN, VK_HOME, stdout=self.log)
-        wait_for(lambda: self.lines(), timeout=60, what="the holder's answer")
-        assert self.lines()[0] == "held", self.lines()
-
-    def lines(self):
-        with open(self.log_path) as f:
-            return f.read().split()
-
-    def presses(self):
-        return self.lines().count("pressed")
-
-    def close(self):
-        self.proc.kill()
-        self.proc.wait()
-        self.log.close()
 
 
 def no_error_box(app):
@@ -149,5 +122,4 @@ def test(app, args):
         other.close()
 
 
-if __name__ == "__main__":
-    testing.main(test, options=("holder",))
+testing.main(test, options=("holder",))

@@ -1,44 +1,16 @@
 """kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, and while
 Kvintra runs. Its report window is read, its report file checked, and nothing of it may stay behind."""
-import argparse
 import os
-import subprocess
 
-import hotkeys_test
-import kvtest
+from harness import prefix, testing, wine
+from harness.pictures import screenshot
+from harness.program import WM_CLOSE, Holder, click_at, xdotool
+from harness.waiting import holds_for, wait_for
 
-WM_CLOSE = 0x0010
 REPORT_CAPTION = "Kvintra kontroll"
 SAVED = "Rapporten \xe4r sparad i "
 SETTINGS = "[Settings]\nedit1_Text=Hall Ett\nEdit2_Text=Bana 3\nRxSpinEdit1_Value=17\nspMonitor_Value=2\n"
-KEY_LINES = ("Windows+Home:", "Windows+End:")
 END_TO_END = "inte till det aktiva f\xf6nstret, och inget f\xf6nster minimerades"
-
-
-def options():
-    p = argparse.ArgumentParser()
-    p.add_argument("--kontroll", required=True)
-    p.add_argument("--holder")
-    p.add_argument("--cases", default="alone,holder,running")
-    args, _ = p.parse_known_args()
-    return args
-
-
-def windows_folder():
-    return os.path.join(os.environ["WINEPREFIX"], "drive_c", "windows")
-
-
-def unix_path(windows_path):
-    """A path on Wine's drive C as this machine sees it."""
-    drive, rest = windows_path.split(":", 1)
-    assert drive.lower() == "c", windows_path
-    return os.path.join(os.environ["WINEPREFIX"], "drive_c", *rest.strip("\\").split("\\"))
-
-
-def settings_file():
-    path = kvtest.App.settings_path()
-    with open(path, "rb") as f:
-        return f.read(), os.stat(path).st_mtime_ns
 
 
 class Check:
@@ -48,16 +20,12 @@ class Check:
     def __init__(self, app, path):
         self.app = app
         self.path = path
-        wine = kvtest.loader(path)
-        # Under qemu, Wine's own start-up takes 5-10 s on an idle machine and a minute or more on a busy one.
-        self.patience = 30 if wine == kvtest.WINE else 300
-        self.proc = subprocess.Popen([wine, path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        self.patience = wine.patience(path, 30)
+        self.proc = wine.start(path)
         try:
-            self.window = kvtest.wait_for(self.finished_window, timeout=self.patience,
-                                          what="the check's report")
+            self.window = wait_for(self.finished_window, timeout=self.patience, what="the check's report")
             self.report_path = self.saved_at()
-            with open(unix_path(self.report_path), "rb") as f:
+            with open(prefix.unix_path(self.report_path), "rb") as f:
                 self.text = f.read().decode("cp1252")
             print(self.text.replace("\r\n", "\n"))
             self.close()
@@ -83,7 +51,7 @@ class Check:
         return None
 
     def close(self):
-        self.app.probe.run("post", self.window.hwnd, WM_CLOSE, 0, 0)
+        self.app.probe.post(self.window.hwnd, WM_CLOSE)
         self.exit_code = self.proc.wait(timeout=self.patience)
 
     def lines(self):
@@ -107,7 +75,7 @@ def left_nothing(app, check):
     """No process, window or file of the check stays, and the report lies in the temporary folder."""
     assert check.proc.poll() is not None
     assert not check.windows(), check.windows()
-    left = [n for n in os.listdir(windows_folder()) if n.lower().startswith("kvintra-kontroll")]
+    left = [n for n in os.listdir(prefix.windows_folder()) if n.lower().startswith("kvintra-kontroll")]
     assert not left, left
     assert check.report_path.lower().endswith("\\temp\\kvintra-kontroll.txt"), check.report_path
 
@@ -123,22 +91,25 @@ def a_healthy_report(check, home_held):
     assert ("upptagen" in home) == home_held, home
     end = check.expect_ok("Windows+End:", END_TO_END)
     assert "upptagen" not in end, end
+    # The test prefix has neither Tahoma nor Arial: the line names the faces Wine gives instead.
+    fonts = check.line("Typsnitt:")
+    assert "Tahoma saknas" in fonts and "Arial saknas" in fonts, fonts
 
 
-def alone(app, args, opts):
-    kvtest.write_settings(SETTINGS)
-    before = settings_file()
-    check = Check(app, opts.kontroll)
+def alone(app, args):
+    prefix.write_settings(SETTINGS)
+    before = prefix.settings_stamp()
+    check = Check(app, args.kontroll)
     a_healthy_report(check, home_held=False)
-    assert settings_file() == before, "the check changed kvintra.ini"
+    assert prefix.settings_stamp() == before, "the check changed kvintra.ini"
     left_nothing(app, check)
 
 
-def with_windows_home_held(app, args, opts):
-    kvtest.write_settings(SETTINGS)
-    holder = hotkeys_test.Holder(opts.holder, args.out)
+def with_windows_home_held(app, args):
+    prefix.write_settings(SETTINGS)
+    holder = Holder(args.holder, args.out)
     try:
-        check = Check(app, opts.kontroll)
+        check = Check(app, args.kontroll)
         a_healthy_report(check, home_held=True)
         assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
         left_nothing(app, check)
@@ -146,27 +117,26 @@ def with_windows_home_held(app, args, opts):
         holder.close()
 
 
-def while_kvintra_runs(app, args, opts):
-    kvtest.write_settings(SETTINGS)
+def while_kvintra_runs(app, args):
+    prefix.write_settings(SETTINGS)
     app.start(fresh_settings=False)
-    panel = app.panel()
     # Hidden, as mostly at the desk: a check that asked the running copy for anything would show it.
-    app.probe.run("post", panel.hwnd, WM_CLOSE, 0, 0)
-    kvtest.wait_for(lambda: not app.panel().visible, what="the control panel hidden")
-    before = settings_file()
-    check = Check(app, opts.kontroll)
+    app.hide_panel()
+    wait_for(lambda: not app.panel().visible, what="the control panel hidden")
+    before = prefix.settings_stamp()
+    check = Check(app, args.kontroll)
     assert len(check.lines()) == 1 and check.lines()[0].split()[0] == "FEL", check.lines()
     assert "Kvintra k\xf6rs" in check.lines()[0], check.lines()
     assert check.exit_code == 1, check.exit_code
     left_nothing(app, check)
-    kvtest.holds_for(lambda: not app.panel().visible, 0.5, what="the running copy left alone")
-    assert settings_file() == before, "the check changed kvintra.ini"
+    holds_for(lambda: not app.panel().visible, 0.5, what="the running copy left alone")
+    assert prefix.settings_stamp() == before, "the check changed kvintra.ini"
     assert app.display_bands()[1].text == "17", app.display_bands()
     # The running copy still has its keys: a press with one of its windows in front raises the number.
     display = app.display()
-    kvtest.click_at(display.left + 20, display.top + display.height // 2)
-    kvtest.xdotool("key", "super+Home")
-    kvtest.wait_for(lambda: app.display_bands()[1].text == "18", what="18 after Windows key + Home")
+    click_at(display.left + 20, display.top + display.height // 2)
+    xdotool("key", "super+Home")
+    wait_for(lambda: app.display_bands()[1].text == "18", what="18 after Windows key + Home")
     app.quit()
 
 
@@ -174,14 +144,13 @@ CASES = {"alone": alone, "holder": with_windows_home_held, "running": while_kvin
 
 
 def test(app, args):
-    opts = options()
     try:
-        for name in opts.cases.split(","):
-            CASES[name](app, args, opts)
+        for name in args.cases.split(","):
+            CASES[name](app, args)
     except AssertionError:
-        kvtest.screenshot(os.path.join(args.out, "kontroll-failed.png"))
+        screenshot(os.path.join(args.out, "kontroll-failed.png"))
         raise
 
 
-if __name__ == "__main__":
-    kvtest.main(test)
+# The key holder is needed only by the case that runs it.
+testing.main(test, options=("kontroll", ("holder", None), ("cases", ",".join(CASES))))

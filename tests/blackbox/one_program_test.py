@@ -1,9 +1,7 @@
 """kvintra.exe started while it already runs: the new start brings the running control panel forward and ends,
 leaving one display, one tray icon and the settings file as they were; once the first has ended, or crashed, a
 start runs normally."""
-import os
-
-from harness import prefix, testing
+from harness import prefix, testing, wine
 from harness.program import WM_CLOSE
 from harness.waiting import wait_for
 
@@ -18,16 +16,10 @@ def panel_state(app):
     return panel.visible, state.iconic, state.foreground
 
 
-def settings_file():
-    path = prefix.settings_file()
-    with open(path, "rb") as f:
-        return f.read(), os.stat(path).st_mtime_ns
-
-
 def second_start(app):
     """Starts another copy; it must end by itself within seconds (beyond Wine's own start under qemu, which takes
     a minute or more on a busy machine), with exit code 0."""
-    code = app.start_another(timeout=300 if app.is_32_bit() else 15)
+    code = app.start_another(timeout=wine.patience(app.exe, 15))
     assert code == 0, "exit code %d" % code
 
 
@@ -40,7 +32,7 @@ def only_the_first_copy(app):
 
 def test(app, args):
     prefix.write_settings(SETTINGS)
-    before = settings_file()
+    before = prefix.settings_stamp()
     app.start(fresh_settings=False)
     wait_for(app.tray_icons, what="the tray icon")
 
@@ -50,7 +42,7 @@ def test(app, args):
     second_start(app)
     wait_for(lambda: panel_state(app) == (True, False, True), what="the hidden panel shown in front")
     only_the_first_copy(app)
-    assert settings_file() == before, "the second start touched the settings file"
+    assert prefix.settings_stamp() == before, "the second start touched the settings file"
 
     # Minimised, it is restored.
     app.probe.post(app.panel().hwnd, WM_SYSCOMMAND, SC_MINIMIZE)

@@ -55,8 +55,7 @@ def test(app, args):
     y = display.top + 80
 
     def resting(name):
-        shot = screenshot(os.path.join(args.out, name))
-        return shot if shot.pixel(display.left + 3, y) == BLACK else None
+        return app.number_at_rest(os.path.join(args.out, name))
 
     shot = wait_for(lambda: resting("spine.png"), what="the number band resting")
     check_bands(shot, display)
@@ -67,7 +66,7 @@ def test(app, args):
     click(number)
     xdotool("key", "End", "BackSpace")
     # The field reads back empty only once its change has been handled, flash included.
-    wait_for(lambda: number_text(app, number) == "" and resting("spine-emptied.png"),
+    wait_for(lambda: app.control_text(number) == "" and resting("spine-emptied.png"),
                     what="the emptied field handled and its flash over")
     xdotool("type", "--delay", "0", "789")
     flash = wait_for(lambda: flashing(args, display, y), timeout=5, step=0.02, what="the number flashing")
@@ -84,10 +83,6 @@ def test(app, args):
     wait_for(lambda: label_ink_right(screenshot(path), display) > short,
                     what="the longer label on the screen")
     readme_picture(path, app.panel(), display, os.path.join(args.out, "readme-screenshot.png"))
-
-
-def number_text(app, number):
-    return app.probe.child(app.panel().hwnd, number.hwnd).text
 
 
 def flashing(args, display, y):

@@ -112,15 +112,19 @@ TEST(PanelHotKeys, DuplicateCheckDeletesTheLowerPlacedOneAndReportsOnce) {
         bool HomeHeldAfter;
     };
     const TModifiers ctrl = {modControl};
+    // clang-format off
     const Case cases[] = {
-        {"Windows key + Home already there, placed first", {{vkHome, kWin, true}}, 0, false},
-        {"a disabled pair", {{vkF5, ctrl, false}, {vkF5, ctrl, false}}, 0, true},
-        {"only the highest-placed pair",
-         {{vkF5, ctrl, false}, {vkF6, ctrl, false}, {vkF5, ctrl, false}, {vkF6, ctrl, false}},
-         1,
-         true},
-        {"other modifiers are no duplicate", {{vkHome, {modWin, modShift}, true}}, -1, true},
+        {.Name = "Windows key + Home already there, placed first", .Preset = {{vkHome, kWin, true}},
+         .DeletedID = 0, .HomeHeldAfter = false},
+        {.Name = "a disabled pair", .Preset = {{vkF5, ctrl, false}, {vkF5, ctrl, false}},
+         .DeletedID = 0, .HomeHeldAfter = true},
+        {.Name = "only the highest-placed pair",
+         .Preset = {{vkF5, ctrl, false}, {vkF6, ctrl, false}, {vkF5, ctrl, false}, {vkF6, ctrl, false}},
+         .DeletedID = 1, .HomeHeldAfter = true},
+        {.Name = "other modifiers are no duplicate", .Preset = {{vkHome, {modWin, modShift}, true}},
+         .DeletedID = -1, .HomeHeldAfter = true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         HotKeyProbe probe;
@@ -181,21 +185,20 @@ TEST(PanelHotKeys, TipsNameOnlyTheKeysThatDoNotWork) {
         RefusedKeys Refused;
         std::string Label, Note;
     };
+    // clang-format off
     const Case cases[] = {
-        {"both work", {false, false}, designed, ""},
-        {"Home refused",
-         {true, false},
-         "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska",
-         "+Home = öka (upptagen)"},
-        {"End refused",
-         {false, true},
-         "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska (upptagen)",
-         "+End = minska (upptagen)"},
-        {"both refused",
-         {true, true},
-         "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska (upptagen)",
-         "+Home = öka (upptagen)\r\n+End = minska (upptagen)"},
+        {.Name = "both work", .Refused = {}, .Label = designed, .Note = ""},
+        {.Name = "Home refused", .Refused = {.Home = true},
+         .Label = "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska",
+         .Note = "+Home = öka (upptagen)"},
+        {.Name = "End refused", .Refused = {.End = true},
+         .Label = "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska (upptagen)",
+         .Note = "+End = minska (upptagen)"},
+        {.Name = "both refused", .Refused = {.Home = true, .End = true},
+         .Label = "Tips: Använd Windowstangenten\r\n+Home = öka (upptagen)\r\n+End = minska (upptagen)",
+         .Note = "+Home = öka (upptagen)\r\n+End = minska (upptagen)"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TipsLabelText(designed, c.Refused), c.Label);

@@ -33,12 +33,17 @@ TEST(ZoReg, PathText) {
     struct Case {
         const char *Group, *Company, *Application, *User, *Path;
     };
+    // clang-format off
     const Case cases[] = {
-        {"Software", "De Derodeza", "Kvintra", "", "\\Software\\De Derodeza\\Kvintra\\"},
-        {"Data", "De Derodeza", "Kvintra", "", "\\Data\\De Derodeza\\Kvintra\\"},
-        {"Software", "De Derodeza", "Kvintra", "kim", "\\Software\\De Derodeza\\Kvintra\\kim\\"},
-        {"G", "C", "A", "U", "\\G\\C\\A\\U\\"},
+        {.Group = "Software", .Company = "De Derodeza", .Application = "Kvintra", .User = "",
+         .Path = "\\Software\\De Derodeza\\Kvintra\\"},
+        {.Group = "Data", .Company = "De Derodeza", .Application = "Kvintra", .User = "",
+         .Path = "\\Data\\De Derodeza\\Kvintra\\"},
+        {.Group = "Software", .Company = "De Derodeza", .Application = "Kvintra", .User = "kim",
+         .Path = "\\Software\\De Derodeza\\Kvintra\\kim\\"},
+        {.Group = "G", .Company = "C", .Application = "A", .User = "U", .Path = "\\G\\C\\A\\U\\"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(BuildKeyPathText(c.Group, c.Company, c.Application, c.User), c.Path);
 }
@@ -55,29 +60,31 @@ TEST(ZoReg, WritesBuildThePath) {
         const char* Path;
         const char* User;
     };
+    // clang-format off
     const Case cases[] = {
-        {"group", {{Prop::Group, "Data"}}, "\\Data\\De Derodeza\\$T\\", ""},
-        {"company and application",
-         {{Prop::Company, "Acme"}, {Prop::Application, "Tavla"}},
-         "\\Software\\Acme\\Tavla\\",
-         ""},
-        {"user", {{Prop::User, "kim"}}, "\\Software\\De Derodeza\\$T\\kim\\", "kim"},
-        {"user removed again", {{Prop::User, "kim"}, {Prop::User, ""}}, "\\Software\\De Derodeza\\$T\\", ""},
-        {"automatic user", {{Prop::AutoUser, "1"}}, "\\Software\\De Derodeza\\$T\\$U\\", "$U"},
-        {"written user dropped while automatic",
-         {{Prop::AutoUser, "1"}, {Prop::User, "kim"}},
-         "\\Software\\De Derodeza\\$T\\$U\\",
-         "$U"},
-        {"automatic user switched off keeps the name",
-         {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}},
-         "\\Software\\De Derodeza\\$T\\$U\\",
-         "$U"},
-        {"user written after automatic is off",
-         {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}, {Prop::User, "kim"}},
-         "\\Software\\De Derodeza\\$T\\kim\\",
-         "kim"},
-        {"unchanged automatic user builds nothing", {{Prop::AutoUser, "0"}}, "", ""},
+        {.Name = "group", .Writes = {{Prop::Group, "Data"}},
+         .Path = "\\Data\\De Derodeza\\$T\\", .User = ""},
+        {.Name = "company and application", .Writes = {{Prop::Company, "Acme"}, {Prop::Application, "Tavla"}},
+         .Path = "\\Software\\Acme\\Tavla\\", .User = ""},
+        {.Name = "user", .Writes = {{Prop::User, "kim"}},
+         .Path = "\\Software\\De Derodeza\\$T\\kim\\", .User = "kim"},
+        {.Name = "user removed again", .Writes = {{Prop::User, "kim"}, {Prop::User, ""}},
+         .Path = "\\Software\\De Derodeza\\$T\\", .User = ""},
+        {.Name = "automatic user", .Writes = {{Prop::AutoUser, "1"}},
+         .Path = "\\Software\\De Derodeza\\$T\\$U\\", .User = "$U"},
+        {.Name = "written user dropped while automatic",
+         .Writes = {{Prop::AutoUser, "1"}, {Prop::User, "kim"}},
+         .Path = "\\Software\\De Derodeza\\$T\\$U\\", .User = "$U"},
+        {.Name = "automatic user switched off keeps the name",
+         .Writes = {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}},
+         .Path = "\\Software\\De Derodeza\\$T\\$U\\", .User = "$U"},
+        {.Name = "user written after automatic is off",
+         .Writes = {{Prop::AutoUser, "1"}, {Prop::AutoUser, "0"}, {Prop::User, "kim"}},
+         .Path = "\\Software\\De Derodeza\\$T\\kim\\", .User = "kim"},
+        {.Name = "unchanged automatic user builds nothing", .Writes = {{Prop::AutoUser, "0"}},
+         .Path = "", .User = ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TZoReg reg(nullptr);

@@ -67,22 +67,31 @@ TEST_P(BandFit, TheCaptionLiesInsideItsBandAtTheScaledFontWhereItFits) {
     EXPECT_EQ(band->Font().Height(), scaled) << "the band's own font stays as scaled";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Monitors, BandFit,
-    testing::Values(
-        FitCase{"188 on 1280 x 1024 beside a 1920 x 1080 primary", 1920, 1080, 1278, 1022,
-                &TfrmBigshow::pnSiffra, "188", true},
-        FitCase{"2024 on 1920 x 1080", 1920, 1080, 1918, 1078, &TfrmBigshow::pnSiffra, "2024", true},
-        FitCase{"a long label on 1920 x 1080", 1920, 1080, 1918, 1078, &TfrmBigshow::pnBottom, kLongLabel,
-                true},
-        FitCase{"a long hall name on 1024 x 768", 1024, 768, 1022, 766, &TfrmBigshow::pnTop,
-                "Vallbrinke Rackethall och Padelcenter, Stora hallen, bana 1 till 12", true},
-        FitCase{"123 on 1920 x 1080", 1920, 1080, 1918, 1078, &TfrmBigshow::pnSiffra, "123", false},
-        FitCase{"the hall name on 1920 x 1080", 1920, 1080, 1918, 1078, &TfrmBigshow::pnTop,
-                "Vallbrinke Rackethall", false},
-        FitCase{"188 on the design's own 800 x 600", 800, 600, 798, 598, &TfrmBigshow::pnSiffra, "188",
-                false}),
-    [](const testing::TestParamInfo<FitCase>& info) { return "Case" + std::to_string(info.index); });
+// clang-format off
+const FitCase kFits[] = {
+    {.what = "188 on 1280 x 1024 beside a 1920 x 1080 primary", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1278, .height = 1022, .band = &TfrmBigshow::pnSiffra, .caption = "188", .shrinks = true},
+    {.what = "2024 on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1918, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "2024", .shrinks = true},
+    {.what = "a long label on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1918, .height = 1078, .band = &TfrmBigshow::pnBottom, .caption = kLongLabel, .shrinks = true},
+    {.what = "a long hall name on 1024 x 768", .primaryWidth = 1024, .primaryHeight = 768,
+     .width = 1022, .height = 766, .band = &TfrmBigshow::pnTop,
+     .caption = "Vallbrinke Rackethall och Padelcenter, Stora hallen, bana 1 till 12", .shrinks = true},
+    {.what = "123 on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1918, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "123", .shrinks = false},
+    {.what = "the hall name on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1918, .height = 1078, .band = &TfrmBigshow::pnTop, .caption = "Vallbrinke Rackethall",
+     .shrinks = false},
+    {.what = "188 on the design's own 800 x 600", .primaryWidth = 800, .primaryHeight = 600,
+     .width = 798, .height = 598, .band = &TfrmBigshow::pnSiffra, .caption = "188", .shrinks = false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Monitors, BandFit, testing::ValuesIn(kFits),
+                         [](const testing::TestParamInfo<FitCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 // The fit follows the caption and the band's width, both ways, and never writes the band's font.
 TEST(BandFitFollows, TheCaptionAndThePlacement) {

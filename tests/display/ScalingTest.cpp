@@ -47,18 +47,33 @@ TEST_P(ScalingTest, BandsFollowTheVerticalRatioAndFontsTheHorizontal) {
     display->Free();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PrimaryScreens, ScalingTest,
-    testing::Values(ScaleCase{1024, 768, 1024, 768, 73, 573, 90, 32, 26, 358, 49, 12},
-                    ScaleCase{1920, 1080, 1920, 1080, 103, 806, 126, 45, 48, 672, 91, 22},
-                    // 38 pt x 1.75 = 66.5: the even neighbour.
-                    ScaleCase{1400, 1050, 1400, 1050, 100, 784, 122, 44, 35, 490, 66, 16},
-                    // 800 wide: nothing changes, whatever the height.
-                    ScaleCase{800, 600, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9},
-                    ScaleCase{800, 1280, 792, 578, 57, 426, 70, 25, 20, 280, 38, 9}),
-    [](const testing::TestParamInfo<ScaleCase>& info) {
-        return "On" + std::to_string(info.param.screenWidth) + "x" + std::to_string(info.param.screenHeight);
-    });
+// clang-format off
+const ScaleCase kScreens[] = {
+    {.screenWidth = 1024, .screenHeight = 768, .windowWidth = 1024, .windowHeight = 768,
+     .top = 73, .number = 573, .label = 90, .sponsor = 32,
+     .topPt = 26, .numberPt = 358, .labelPt = 49, .sponsorPt = 12},
+    {.screenWidth = 1920, .screenHeight = 1080, .windowWidth = 1920, .windowHeight = 1080,
+     .top = 103, .number = 806, .label = 126, .sponsor = 45,
+     .topPt = 48, .numberPt = 672, .labelPt = 91, .sponsorPt = 22},
+    // 38 pt x 1.75 = 66.5: the even neighbour.
+    {.screenWidth = 1400, .screenHeight = 1050, .windowWidth = 1400, .windowHeight = 1050,
+     .top = 100, .number = 784, .label = 122, .sponsor = 44,
+     .topPt = 35, .numberPt = 490, .labelPt = 66, .sponsorPt = 16},
+    // 800 wide: nothing changes, whatever the height.
+    {.screenWidth = 800, .screenHeight = 600, .windowWidth = 792, .windowHeight = 578,
+     .top = 57, .number = 426, .label = 70, .sponsor = 25,
+     .topPt = 20, .numberPt = 280, .labelPt = 38, .sponsorPt = 9},
+    {.screenWidth = 800, .screenHeight = 1280, .windowWidth = 792, .windowHeight = 578,
+     .top = 57, .number = 426, .label = 70, .sponsor = 25,
+     .topPt = 20, .numberPt = 280, .labelPt = 38, .sponsorPt = 9},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PrimaryScreens, ScalingTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScaleCase>& info) {
+                             return "On" + std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
 
 TEST(Scaling, FontHeightsFollowThePointSizes) {
     auto* display = new TfrmBigshow(nullptr);

@@ -112,8 +112,8 @@ struct BandCase {
 };
 
 const BandCase kBands[] = {
-    {"design", 800, 600, 25, 9},
-    {"1920 x 1080", 1920, 1080, 45, 22},
+    {.what = "design", .screenWidth = 800, .screenHeight = 600, .bandHeight = 25, .fontPoints = 9},
+    {.what = "1920 x 1080", .screenWidth = 1920, .screenHeight = 1080, .bandHeight = 45, .fontPoints = 22},
 };
 
 TEST(SponsorLine, TextAreaIsInsetAndTheLineSitsInTheMiddle) {

@@ -17,19 +17,32 @@ TEST(CaptionFit, FontHeightAgainstTextAndBandWidth) {
         int fontHeight, textWidth, bandWidth;
         int expected;
     };
+    // clang-format off
     const Case cases[] = {
-        {"fits with room to spare", -100, 500, 936, -100},
-        {"fits inside the margin", -100, 920, 936, -100},
-        {"just fits", -100, 936, 936, -100},
-        {"one pixel too wide: down to the fit width", -100, 937, 936, -96},
-        {"needs 10 % less", -100, 1000, 936, -90},
-        {"twice too wide", -100, 1800, 936, -50},
-        {"the number 188 at 672 pt on a 1280 monitor", -896, 1490, 1278, -738},
-        {"a cell height stays a cell height", 100, 1000, 936, 90},
-        {"never below one pixel", -100, 1000000, 936, -1},
-        {"a band with no width yet", -100, 500, 0, -100},
-        {"no text", -100, 0, 936, -100},
+        {.what = "fits with room to spare",
+         .fontHeight = -100, .textWidth = 500, .bandWidth = 936, .expected = -100},
+        {.what = "fits inside the margin",
+         .fontHeight = -100, .textWidth = 920, .bandWidth = 936, .expected = -100},
+        {.what = "just fits",
+         .fontHeight = -100, .textWidth = 936, .bandWidth = 936, .expected = -100},
+        {.what = "one pixel too wide: down to the fit width",
+         .fontHeight = -100, .textWidth = 937, .bandWidth = 936, .expected = -96},
+        {.what = "needs 10 % less",
+         .fontHeight = -100, .textWidth = 1000, .bandWidth = 936, .expected = -90},
+        {.what = "twice too wide",
+         .fontHeight = -100, .textWidth = 1800, .bandWidth = 936, .expected = -50},
+        {.what = "the number 188 at 672 pt on a 1280 monitor",
+         .fontHeight = -896, .textWidth = 1490, .bandWidth = 1278, .expected = -738},
+        {.what = "a cell height stays a cell height",
+         .fontHeight = 100, .textWidth = 1000, .bandWidth = 936, .expected = 90},
+        {.what = "never below one pixel",
+         .fontHeight = -100, .textWidth = 1000000, .bandWidth = 936, .expected = -1},
+        {.what = "a band with no width yet",
+         .fontHeight = -100, .textWidth = 500, .bandWidth = 0, .expected = -100},
+        {.what = "no text",
+         .fontHeight = -100, .textWidth = 0, .bandWidth = 936, .expected = -100},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(FittedFontHeight(c.fontHeight, c.textWidth, c.bandWidth), c.expected) << c.what;
 }

@@ -15,16 +15,24 @@ struct AwarenessCase {
     std::vector<std::string> Calls; // the calls made, in order
 };
 
+// clang-format off
 const AwarenessCase kAwarenessCases[] = {
-    {"Windows 10 1703 and later", "2ps", "", TDpiAwareness::PerMonitorV2, {"v2"}},
+    {.Windows = "Windows 10 1703 and later", .Present = "2ps", .Refused = "",
+     .Expected = TDpiAwareness::PerMonitorV2, .Calls = {"v2"}},
     // The context function exists from 1607, but only 1703 knows the second per-monitor version.
-    {"Windows 10 1607", "2ps", "2", TDpiAwareness::PerMonitor, {"v2", "per-monitor"}},
-    {"Windows 8.1", "ps", "", TDpiAwareness::PerMonitor, {"per-monitor"}},
-    {"Windows 7", "s", "", TDpiAwareness::System, {"system"}},
+    {.Windows = "Windows 10 1607", .Present = "2ps", .Refused = "2",
+     .Expected = TDpiAwareness::PerMonitor, .Calls = {"v2", "per-monitor"}},
+    {.Windows = "Windows 8.1", .Present = "ps", .Refused = "",
+     .Expected = TDpiAwareness::PerMonitor, .Calls = {"per-monitor"}},
+    {.Windows = "Windows 7", .Present = "s", .Refused = "",
+     .Expected = TDpiAwareness::System, .Calls = {"system"}},
     // Declared already (a manifest, an earlier call): each refuses, the oldest too.
-    {"awareness set before", "2ps", "2ps", TDpiAwareness::Unaware, {"v2", "per-monitor", "system"}},
-    {"none of them", "", "", TDpiAwareness::Unaware, {}},
+    {.Windows = "awareness set before", .Present = "2ps", .Refused = "2ps",
+     .Expected = TDpiAwareness::Unaware, .Calls = {"v2", "per-monitor", "system"}},
+    {.Windows = "none of them", .Present = "", .Refused = "",
+     .Expected = TDpiAwareness::Unaware, .Calls = {}},
 };
+// clang-format on
 
 TEST(DpiAwareness, TheNewestCallThisWindowsHasAndAcceptsIsMade) {
     for (const AwarenessCase& c : kAwarenessCases) {
@@ -53,11 +61,12 @@ TEST(DpiAwareness, ChoiceIsTheNewestCandidate) {
         TDpiAwareness Expected;
     };
     const Case cases[] = {
-        {{true, true, true}, TDpiAwareness::PerMonitorV2},
-        {{true, false, false}, TDpiAwareness::PerMonitorV2},
-        {{false, true, true}, TDpiAwareness::PerMonitor},
-        {{false, false, true}, TDpiAwareness::System},
-        {{false, false, false}, TDpiAwareness::Unaware},
+        {.Candidates = {.PerMonitorV2 = true, .PerMonitor = true, .System = true},
+         .Expected = TDpiAwareness::PerMonitorV2},
+        {.Candidates = {.PerMonitorV2 = true}, .Expected = TDpiAwareness::PerMonitorV2},
+        {.Candidates = {.PerMonitor = true, .System = true}, .Expected = TDpiAwareness::PerMonitor},
+        {.Candidates = {.System = true}, .Expected = TDpiAwareness::System},
+        {.Candidates = {}, .Expected = TDpiAwareness::Unaware},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChooseDpiAwareness(c.Candidates), c.Expected);

@@ -79,9 +79,10 @@ TEST(TickerStep, ASizeChangeMidPassContinuesThePass) {
         int count, oldWidth, newWidth, nextCount;
     };
     const Case cases[] = {
-        {400, 1016, 1276, 401}, // onto a wider monitor
-        {400, 1276, 1016, 401}, // onto a narrower one
-        {1300, 1276, 786, 0},   // past the new span of 300 + 786: the next pass begins
+        {.count = 400, .oldWidth = 1016, .newWidth = 1276, .nextCount = 401}, // onto a wider monitor
+        {.count = 400, .oldWidth = 1276, .newWidth = 1016, .nextCount = 401}, // onto a narrower one
+        // past the new span of 300 + 786: the next pass begins
+        {.count = 1300, .oldWidth = 1276, .newWidth = 786, .nextCount = 0},
     };
     for (const Case& c : cases) {
         const int span = TickerScrollSpan(300, AreaOfWidth(c.newWidth), sdHorizontal);
@@ -163,16 +164,26 @@ struct AreaCase {
     bool empty;
 };
 
+// clang-format off
 const AreaCase kAreas[] = {
-    {"design band, even excess", {0, 0, 792, 25}, 15, sdHorizontal, {3, 5, 789, 20}, false},
-    {"odd excess: the extra pixel stays below", {0, 0, 792, 25}, 14, sdHorizontal, {3, 5, 789, 20}, false},
-    {"1920 x 1080: band 45, excess 3", {0, 0, 1920, 45}, 36, sdHorizontal, {3, 4, 1917, 41}, false},
-    {"line exactly fills the inset", {0, 0, 792, 25}, 19, sdHorizontal, {3, 3, 789, 22}, false},
-    {"line taller than the band: no shrink", {0, 0, 792, 25}, 30, sdHorizontal, {3, 3, 789, 22}, false},
-    {"vertical movement keeps the full height", {0, 0, 792, 25}, 15, sdVertical, {3, 3, 789, 22}, false},
-    {"band 6 wide: no width", {0, 0, 6, 25}, 15, sdHorizontal, {3, 5, 3, 20}, true},
-    {"band 5 high: no height", {0, 0, 792, 5}, 15, sdHorizontal, {3, 3, 789, 2}, true},
+    {.what = "design band, even excess", .client = {0, 0, 792, 25}, .lineHeight = 15,
+     .direction = sdHorizontal, .area = {3, 5, 789, 20}, .empty = false},
+    {.what = "odd excess: the extra pixel stays below", .client = {0, 0, 792, 25}, .lineHeight = 14,
+     .direction = sdHorizontal, .area = {3, 5, 789, 20}, .empty = false},
+    {.what = "1920 x 1080: band 45, excess 3", .client = {0, 0, 1920, 45}, .lineHeight = 36,
+     .direction = sdHorizontal, .area = {3, 4, 1917, 41}, .empty = false},
+    {.what = "line exactly fills the inset", .client = {0, 0, 792, 25}, .lineHeight = 19,
+     .direction = sdHorizontal, .area = {3, 3, 789, 22}, .empty = false},
+    {.what = "line taller than the band: no shrink", .client = {0, 0, 792, 25}, .lineHeight = 30,
+     .direction = sdHorizontal, .area = {3, 3, 789, 22}, .empty = false},
+    {.what = "vertical movement keeps the full height", .client = {0, 0, 792, 25}, .lineHeight = 15,
+     .direction = sdVertical, .area = {3, 3, 789, 22}, .empty = false},
+    {.what = "band 6 wide: no width", .client = {0, 0, 6, 25}, .lineHeight = 15,
+     .direction = sdHorizontal, .area = {3, 5, 3, 20}, .empty = true},
+    {.what = "band 5 high: no height", .client = {0, 0, 792, 5}, .lineHeight = 15,
+     .direction = sdHorizontal, .area = {3, 3, 789, 2}, .empty = true},
 };
+// clang-format on
 
 TEST(TickerArea, InsetByThreeAndCentredByWholePixels) {
     for (const AreaCase& c : kAreas) {

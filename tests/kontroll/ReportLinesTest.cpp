@@ -23,14 +23,15 @@ TCheckFacts Healthy() {
     TSettingsFacts& s = f.Settings;
     s.Path = "C:\\Windows\\kvintra.ini";
     s.Exists = true;
-    s.Values = {"Hall Ett", "Bana 3", "17", 2};
+    s.Values = {.HallName = "Hall Ett", .LabelText = "Bana 3", .Number = "17", .Monitor = 2};
     s.ProbeName = "kvintra-kontroll-42.tmp";
     s.ProbeWritten = true;
     s.ProbeRemoved = true;
     s.VirtualStorePath = "C:\\Users\\Disk\\AppData\\Local\\VirtualStore\\Windows\\kvintra.ini";
     f.Keys = {{.Name = "Windows+Home", .Hold = khStandIn, .Try = ktSent, .HandlerMs = 12},
               {.Name = "Windows+End", .Hold = khRegistered, .Try = ktSent, .HandlerMs = 9}};
-    f.Fonts = {{"Tahoma", "Tahoma", "kontrollpanelens texter"}, {"Arial", "Arial", "storskärmens nummer"}};
+    f.Fonts = {{.Requested = "Tahoma", .Given = "Tahoma", .UsedFor = "kontrollpanelens texter"},
+               {.Requested = "Arial", .Given = "Arial", .UsedFor = "storskärmens nummer"}};
     f.Tray = {.Added = true, .Removed = true};
     return f;
 }
@@ -83,7 +84,12 @@ TEST(ReportLines, EachFindingOnItsOwnLine) {
           "inte som administratör"}},
         {"Windows 11", [](Facts f) { f.Windows.Build = 22631; }, "Windows:", vOk,
          {"Windows 11 (version 10.0, bygge 22631)"}},
-        {"Windows 7", [](Facts f) { f.Windows = {6, 1, 7601, "", false, 32, elUnknown}; }, "Windows:", vOk,
+        {"Windows 7",
+         [](Facts f) {
+             f.Windows = {.Major = 6, .Minor = 1, .Build = 7601, .Wine = "", .Windows64 = false,
+                          .ProgramBits = 32, .Elevated = elUnknown};
+         },
+         "Windows:", vOk,
          {"Windows 7 (version 6.1, bygge 7601)", "32-bitars Windows", "okänt om den körs som administratör"}},
         {"under Wine", [](Facts f) { f.Windows.Wine = "8.0"; }, "Windows:", vOk, {"under Wine 8.0"}},
         {"elevated", [](Facts f) { f.Windows.Elevated = elYes; }, "Windows:", vWarning,
@@ -94,7 +100,8 @@ TEST(ReportLines, EachFindingOnItsOwnLine) {
         {"per-monitor v2", [](Facts) {}, "DPI:", vOk, {"per skärm (v2)"}},
         {"system-wide with mixed scales where Windows offers more",
          [](Facts f) { f.Dpi.Awareness = aeSystem; }, "DPI:", vWarning, {"hela systemets skala", "suddig"}},
-        {"system-wide on Windows 7", [](Facts f) { f.Dpi = {aeSystem, false}; }, "DPI:", vOk,
+        {"system-wide on Windows 7",
+         [](Facts f) { f.Dpi = {.Awareness = aeSystem, .PerMonitorOffered = false}; }, "DPI:", vOk,
          {"en skala för alla skärmar"}},
         {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = aeUnaware; }, "DPI:", vWarning,
          {"suddig"}},
@@ -175,7 +182,7 @@ TEST(ReportLines, EachFindingOnItsOwnLine) {
 
         {"the test icon came and went", [](Facts) {}, "Meddelandefältet:", vOk,
          {"lades till och togs bort"}},
-        {"no icon", [](Facts f) { f.Tray = {false, false}; }, "Meddelandefältet:", vError,
+        {"no icon", [](Facts f) { f.Tray = {.Added = false, .Removed = false}; }, "Meddelandefältet:", vError,
          {"kunde inte läggas till", "dold kontrollpanel"}},
         {"an icon that stayed", [](Facts f) { f.Tray.Removed = false; }, "Meddelandefältet:", vWarning,
          {"kunde inte tas bort"}},

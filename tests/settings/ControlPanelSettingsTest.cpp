@@ -33,7 +33,7 @@ void ExpectFields(const Fields& actual, const Fields& expected) {
     EXPECT_EQ(actual.monitor, expected.monitor);
 }
 
-const Fields kBuilt = {kBuiltName, kBuiltLabel, "0", "2"};
+const Fields kBuilt = {.name = kBuiltName, .label = kBuiltLabel, .number = "0", .monitor = "2"};
 
 // Starts the control panel as the program does: built, then its creation handler (restore first).
 TfrmMain* StartPanel() {
@@ -72,52 +72,56 @@ const RestoreCase kRestoreCases[] = {
     {"VersionZero",
      SettingsSection("FormVersion=0\r\nedit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\n"
                      "spMonitor_Value=1\r\n"),
-     {"Padel Syd", "Bana 3", "12", "1"}},
+     {.name = "Padel Syd", .label = "Bana 3", .number = "12", .monitor = "1"}},
     {"NoVersion",
      SettingsSection(
          "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n"),
-     {"Padel Syd", "Bana 3", "12", "1"}},
+     {.name = "Padel Syd", .label = "Bana 3", .number = "12", .monitor = "1"}},
     {"UnreadableVersion",
      SettingsSection("FormVersion=minus ett\r\nedit1_Text=Padel Syd\r\n"),
-     {"Padel Syd", kBuiltLabel, "0", "2"}},
+     {.name = "Padel Syd", .label = kBuiltLabel, .number = "0", .monitor = "2"}},
     {"OtherLetterCase",
      "[sETTINGS]\r\nFORMVERSION=0\r\nEDIT1_TEXT=Padel Syd\r\nedit2_text=Bana 3\r\nrxspinedit1_value=12\r\n"
      "SpMonitor_VALUE=1\r\n",
-     {"Padel Syd", "Bana 3", "12", "1"}},
+     {.name = "Padel Syd", .label = "Bana 3", .number = "12", .monitor = "1"}},
     {"AnotherSection", "[Other]\r\nedit1_Text=Padel Syd\r\nRxSpinEdit1_Value=12\r\n", kBuilt},
     {"QuotedAsSaved",
      SettingsSection("edit1_Text=\"\"Padel Syd\"\"\r\nEdit2_Text=\"'Bana 3'\"\r\n"),
-     {"\"Padel Syd\"", "'Bana 3'", "0", "2"}},
+     {.name = "\"Padel Syd\"", .label = "'Bana 3'", .number = "0", .monitor = "2"}},
     {"QuotedByHand",
      SettingsSection("edit1_Text=\"Padel Syd\"\r\nEdit2_Text='Bana 3'\r\n"),
-     {"Padel Syd", "Bana 3", "0", "2"}},
+     {.name = "Padel Syd", .label = "Bana 3", .number = "0", .monitor = "2"}},
     {"BlanksAround",
      SettingsSection("edit1_Text=  \tPadel Syd \t \r\nRxSpinEdit1_Value=  12 \r\n"),
-     {"Padel Syd", kBuiltLabel, "12", "2"}},
-    {"EmptyLabel", SettingsSection("Edit2_Text=\r\n"), {kBuiltName, "", "0", "2"}},
+     {.name = "Padel Syd", .label = kBuiltLabel, .number = "12", .monitor = "2"}},
+    {"EmptyLabel",
+     SettingsSection("Edit2_Text=\r\n"),
+     {.name = kBuiltName, .label = "", .number = "0", .monitor = "2"}},
     {"FractionsRoundHalfToEven",
      SettingsSection("RxSpinEdit1_Value=7.5\r\nspMonitor_Value=3.5\r\n"),
-     {kBuiltName, kBuiltLabel, "8", "4"}},
+     {.name = kBuiltName, .label = kBuiltLabel, .number = "8", .monitor = "4"}},
     {"Exponent",
      SettingsSection("RxSpinEdit1_Value=1.2e1\r\nspMonitor_Value=-7\r\n"),
-     {kBuiltName, kBuiltLabel, "12", "1"}},
+     {.name = kBuiltName, .label = kBuiltLabel, .number = "12", .monitor = "1"}},
     {"Comma", SettingsSection("RxSpinEdit1_Value=7,5\r\nspMonitor_Value=3,5\r\n"), kBuilt},
     {"Letters", SettingsSection("RxSpinEdit1_Value=tolv\r\nspMonitor_Value=x3\r\n"), kBuilt},
     {"EmptyNumbers", SettingsSection("RxSpinEdit1_Value=\r\nspMonitor_Value=\r\n"), kBuilt},
     {"OneDamagedValue",
      SettingsSection("edit1_Text=Padel Syd\r\nRxSpinEdit1_Value=1 2\r\nspMonitor_Value=1\r\n"),
-     {"Padel Syd", kBuiltLabel, "0", "1"}},
+     {.name = "Padel Syd", .label = kBuiltLabel, .number = "0", .monitor = "1"}},
     {"MonitorZero",
      SettingsSection("RxSpinEdit1_Value=-3\r\nspMonitor_Value=0\r\n"),
-     {kBuiltName, kBuiltLabel, "-3", "1"}},
+     {.name = kBuiltName, .label = kBuiltLabel, .number = "-3", .monitor = "1"}},
     {"Monitor5000",
      SettingsSection("RxSpinEdit1_Value=2147483647\r\nspMonitor_Value=5000\r\n"),
-     {kBuiltName, kBuiltLabel, "2147483647", "1000"}},
+     {.name = kBuiltName, .label = kBuiltLabel, .number = "2147483647", .monitor = "1000"}},
     // Start-up lowers the monitor's upper bound to the number of monitors only after the restore.
-    {"MonitorThreeOfTwo", SettingsSection("spMonitor_Value=3\r\n"), {kBuiltName, kBuiltLabel, "0", "3"}},
+    {"MonitorThreeOfTwo",
+     SettingsSection("spMonitor_Value=3\r\n"),
+     {.name = kBuiltName, .label = kBuiltLabel, .number = "0", .monitor = "3"}},
     {"LongerThan2047",
      SettingsSection("edit1_Text=" + kLongName + "\r\nEdit2_Text=" + kFullLabel + "\r\n"),
-     {kLongName.substr(0, 2047), kFullLabel, "0", "2"}},
+     {.name = kLongName.substr(0, 2047), .label = kFullLabel, .number = "0", .monitor = "2"}},
 };
 
 // Test names and failure messages name the case, not its bytes.
@@ -263,37 +267,31 @@ TEST_F(ControlPanelSettingsTest, WhatTheOperatorLeavesIsSavedAndComesBack) {
         long double number, monitor;
         std::string fileLines;
         Fields back;
-    } cases[] = {
-        {"blanks around the texts",
-         "  Padel Syd \t",
-         " Bana 3 ",
-         12,
-         1,
-         "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\nRxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n",
-         {"Padel Syd", "Bana 3", "12", "1"}},
-        {"texts in their own quotes",
-         "\"Padel Syd\"",
-         "'Bana 3'",
-         -3,
-         2,
-         "edit1_Text=\"\"Padel Syd\"\"\r\nEdit2_Text=\"'Bana "
-         "3'\"\r\nRxSpinEdit1_Value=-3\r\nspMonitor_Value=2\r\n",
-         {"\"Padel Syd\"", "'Bana 3'", "-3", "2"}},
-        {"unmatched quotes and an empty label",
-         "\"Padel Syd'",
-         "",
-         0,
-         2,
-         "edit1_Text=\"Padel Syd'\r\nEdit2_Text=\r\nRxSpinEdit1_Value=0\r\nspMonitor_Value=2\r\n",
-         {"\"Padel Syd'", "", "0", "2"}},
-        {"a label of blanks",
-         "Padel Syd",
-         "   ",
-         7,
-         1,
-         "edit1_Text=Padel Syd\r\nEdit2_Text=\r\nRxSpinEdit1_Value=7\r\nspMonitor_Value=1\r\n",
-         {"Padel Syd", "", "7", "1"}},
     };
+    // clang-format off
+    const Case cases[] = {
+        {.what = "blanks around the texts",
+         .name = "  Padel Syd \t", .label = " Bana 3 ", .number = 12, .monitor = 1,
+         .fileLines = "edit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\n"
+                      "RxSpinEdit1_Value=12\r\nspMonitor_Value=1\r\n",
+         .back = {.name = "Padel Syd", .label = "Bana 3", .number = "12", .monitor = "1"}},
+        {.what = "texts in their own quotes",
+         .name = "\"Padel Syd\"", .label = "'Bana 3'", .number = -3, .monitor = 2,
+         .fileLines = "edit1_Text=\"\"Padel Syd\"\"\r\nEdit2_Text=\"'Bana 3'\"\r\n"
+                      "RxSpinEdit1_Value=-3\r\nspMonitor_Value=2\r\n",
+         .back = {.name = "\"Padel Syd\"", .label = "'Bana 3'", .number = "-3", .monitor = "2"}},
+        {.what = "unmatched quotes and an empty label",
+         .name = "\"Padel Syd'", .label = "", .number = 0, .monitor = 2,
+         .fileLines = "edit1_Text=\"Padel Syd'\r\nEdit2_Text=\r\n"
+                      "RxSpinEdit1_Value=0\r\nspMonitor_Value=2\r\n",
+         .back = {.name = "\"Padel Syd'", .label = "", .number = "0", .monitor = "2"}},
+        {.what = "a label of blanks",
+         .name = "Padel Syd", .label = "   ", .number = 7, .monitor = 1,
+         .fileLines = "edit1_Text=Padel Syd\r\nEdit2_Text=\r\n"
+                      "RxSpinEdit1_Value=7\r\nspMonitor_Value=1\r\n",
+         .back = {.name = "Padel Syd", .label = "", .number = "7", .monitor = "1"}},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RemoveSettingsFile();

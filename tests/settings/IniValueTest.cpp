@@ -68,23 +68,48 @@ TEST(IniValue, ReadingANumberFollowsTheSystemConversion) {
     struct Case {
         std::string text, separator;
         bool isNumber;
-        long double value;
-    } cases[] = {
-        {"7.5", ".", true, 7.5L},    {"7.5", ",", true, 7.5L}, // the file always uses "."
-        {"7,5", ",", true, 7.5L},                              // the system's own separator is read too
-        {"7,5", ".", false, 0},      {"12", ".", true, 12},        {"+3", ".", true, 3},
-        {"-3", ".", true, -3},       {"-0", ".", true, 0},         {".5", ".", true, 0.5L},
-        {"5.", ".", true, 5},        {"1.2e1", ".", true, 12},     {"1E+3", ".", true, 1000},
-        {"25e-1", ".", true, 2.5L},  {"1e400", ".", true, 1e400L}, // within the range of the field's type
-        {"0007", ".", true, 7},      {"", ".", false, 0},          {".", ".", false, 0},
-        {"-", ".", false, 0},        {"+-1", ".", false, 0},       {"e5", ".", false, 0},
-        {"1e", ".", false, 0},       {"1e+", ".", false, 0},       {"1.2.3", ".", false, 0},
-        {"1,5.3", ",", false, 0},    {"abc", ".", false, 0},       {"12abc", ".", false, 0},
-        {"nan", ".", false, 0},      {"inf", ".", false, 0},       {"0x10", ".", false, 0},
-        {"$10", ".", false, 0},      {" 1", ".", false, 0},        {"1 000", ".", false, 0},
-        {"1e99999", ".", false, 0}, // beyond the type's range
-        {"-1e99999", ".", false, 0},
+        long double value = 0; // looked at only for a number
     };
+    // clang-format off
+    const Case cases[] = {
+        {.text = "7.5", .separator = ".", .isNumber = true, .value = 7.5L},
+        {.text = "7.5", .separator = ",", .isNumber = true, .value = 7.5L}, // the file always uses "."
+        // the system's own separator is read too
+        {.text = "7,5", .separator = ",", .isNumber = true, .value = 7.5L},
+        {.text = "7,5", .separator = ".", .isNumber = false},
+        {.text = "12", .separator = ".", .isNumber = true, .value = 12},
+        {.text = "+3", .separator = ".", .isNumber = true, .value = 3},
+        {.text = "-3", .separator = ".", .isNumber = true, .value = -3},
+        {.text = "-0", .separator = ".", .isNumber = true, .value = 0},
+        {.text = ".5", .separator = ".", .isNumber = true, .value = 0.5L},
+        {.text = "5.", .separator = ".", .isNumber = true, .value = 5},
+        {.text = "1.2e1", .separator = ".", .isNumber = true, .value = 12},
+        {.text = "1E+3", .separator = ".", .isNumber = true, .value = 1000},
+        {.text = "25e-1", .separator = ".", .isNumber = true, .value = 2.5L},
+        // within the range of the field's type
+        {.text = "1e400", .separator = ".", .isNumber = true, .value = 1e400L},
+        {.text = "0007", .separator = ".", .isNumber = true, .value = 7},
+        {.text = "", .separator = ".", .isNumber = false},
+        {.text = ".", .separator = ".", .isNumber = false},
+        {.text = "-", .separator = ".", .isNumber = false},
+        {.text = "+-1", .separator = ".", .isNumber = false},
+        {.text = "e5", .separator = ".", .isNumber = false},
+        {.text = "1e", .separator = ".", .isNumber = false},
+        {.text = "1e+", .separator = ".", .isNumber = false},
+        {.text = "1.2.3", .separator = ".", .isNumber = false},
+        {.text = "1,5.3", .separator = ",", .isNumber = false},
+        {.text = "abc", .separator = ".", .isNumber = false},
+        {.text = "12abc", .separator = ".", .isNumber = false},
+        {.text = "nan", .separator = ".", .isNumber = false},
+        {.text = "inf", .separator = ".", .isNumber = false},
+        {.text = "0x10", .separator = ".", .isNumber = false},
+        {.text = "$10", .separator = ".", .isNumber = false},
+        {.text = " 1", .separator = ".", .isNumber = false},
+        {.text = "1 000", .separator = ".", .isNumber = false},
+        {.text = "1e99999", .separator = ".", .isNumber = false}, // beyond the type's range
+        {.text = "-1e99999", .separator = ".", .isNumber = false},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         long double value = 42;
         EXPECT_EQ(ReadNumberText(c.text, c.separator, value), c.isNumber) << c.text << " " << c.separator;
@@ -143,14 +168,14 @@ TEST(StoredProps, EntriesSplitAtTheFirstFullStopAndAreTrimmed) {
         bool valid;
         std::string component, property;
     } cases[] = {
-        {"edit1.Text", true, "edit1", "Text"},
-        {" Edit2 . Text ", true, "Edit2", "Text"},
-        {"a.b.c", true, "a", "b.c"},
-        {"NoDot", false, "", ""},
-        {".Text", false, "", ""},
-        {"edit1.", false, "", ""},
-        {" . ", false, "", ""},
-        {"", false, "", ""},
+        {.entry = "edit1.Text", .valid = true, .component = "edit1", .property = "Text"},
+        {.entry = " Edit2 . Text ", .valid = true, .component = "Edit2", .property = "Text"},
+        {.entry = "a.b.c", .valid = true, .component = "a", .property = "b.c"},
+        {.entry = "NoDot", .valid = false, .component = "", .property = ""},
+        {.entry = ".Text", .valid = false, .component = "", .property = ""},
+        {.entry = "edit1.", .valid = false, .component = "", .property = ""},
+        {.entry = " . ", .valid = false, .component = "", .property = ""},
+        {.entry = "", .valid = false, .component = "", .property = ""},
     };
     for (const Case& c : cases) {
         std::string component, property;

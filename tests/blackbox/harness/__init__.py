@@ -3,12 +3,15 @@
 By concern:
 - waiting: wait_for, holds_for.
 - desktop: the virtual desktop's X servers (VirtualDesktop, free_display).
-- wine: the loaders and their environment (loader, start, run, use_prefix, QEMU_RESERVED_VA), a Wine Server.
-- prefix: the build tree's Wine prefix, the files in and beside it (described there), the settings file
-  (settings_file, write_settings, set aside and put back).
+- wine: the loaders and their environment (loader, start, run, output, patience, use_prefix, QEMU_RESERVED_VA),
+  a Wine Server.
+- prefix: the build tree's Wine prefix, the files in and beside it (described there, the fonts added to it
+  included), paths in it (windows_folder, unix_path), the settings file (settings_file, settings_stamp,
+  write_settings, set aside and put back).
 - session: a desktop with a Wine server for a command (Session) or for a test with other monitors (OwnDesktop).
-- probe: kvprobe.exe's output parsed into named fields (Probe, Window, State, Resources, IdealSize).
-- program: kvintra.exe from outside (App: start, quit, panel, display, bands, tray icon, menus), xdotool, clicks.
+- probe: kvprobe.exe's output parsed into named fields (Probe, Window, State, Resources, IdealSize, Box, Size).
+- program: kvintra.exe from outside (App: start, quit, panel, display, bands, tray icon, menus), xdotool, clicks,
+  and another program that holds Windows key + Home (Holder).
 - pictures: screenshots and their pixels (screenshot, Image, runs), a menu's lines read from the screen.
 - testing: the frame of a test script (main, parse_args).
 - The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak.

@@ -5,6 +5,8 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
 - wineprefix/.kvintra-prepared: the prefix is complete; its lines name the widths it was prepared for (x86_64,
   and i386 if 32-bit programs could run then). Without it, or without i386 once they can run, the prefix is
   made again, keeping the run's settings file.
+- wineprefix/drive_c/windows/Fonts: fonts that Debian's fonts-wine ships but Wine does not find where they lie
+  (FONTS); a prepared prefix that lacks one, made before it joined the list, gets it at the next start.
 - wineprefix.log: what Wine said while preparing the prefix and starting its servers.
 - wineprefix-twin: a second prefix for the tests that bring a desktop (and so a Wine server) of their own; the
   large files are hard links into the prefix, the small ones that Wine rewrites are copies.
@@ -22,16 +24,42 @@ from . import wine
 from .console import say
 
 PREPARED = ".kvintra-prepared"
+WINE_FONTS = "/usr/share/wine/fonts"
+# Marlett draws the caption buttons, which without it come out as "0 1 r". Wine's Tahoma stays out, though
+# Wine finds no Tahoma without it: it is drawn from Bitstream Vera Sans and runs far wider than Windows' Tahoma
+# (the tips label 173 pixels against a designed 159), while the Liberation Sans that Wine gives instead draws the
+# control panel's texts within a pixel of the design's widths, as Windows' Tahoma does.
+FONTS = ("marlett.ttf",)
 
 
 def twin_of(prefix):
     return prefix + "-twin"
 
 
+def windows_folder(prefix=None):
+    """The Windows folder of the prefix (by default the current one)."""
+    return os.path.join(prefix or os.environ["WINEPREFIX"], "drive_c", "windows")
+
+
+def unix_path(windows_path):
+    """A path on the current prefix's drive C as this machine sees it."""
+    drive, rest = windows_path.split(":", 1)
+    assert drive.lower() == "c", windows_path
+    return os.path.join(os.environ["WINEPREFIX"], "drive_c", *rest.strip("\\").split("\\"))
+
+
 def settings_file(prefix=None):
     """The program's settings file in the prefix (by default the current one): a bare file name given to the
     profile functions lands in the Windows folder."""
-    return os.path.join(prefix or os.environ["WINEPREFIX"], "drive_c", "windows", "kvintra.ini")
+    return os.path.join(windows_folder(prefix), "kvintra.ini")
+
+
+def settings_stamp():
+    """The current prefix's settings file as bytes and time of its last write: unchanged only if nothing wrote
+    it, not even the same bytes."""
+    path = settings_file()
+    with open(path, "rb") as f:
+        return f.read(), os.stat(path).st_mtime_ns
 
 
 def write_settings(text):
@@ -52,17 +80,21 @@ def prepared_for(prefix):
 
 def ensure_prepared(prefix, display):
     """Makes the prefix where it is missing. One prepared while 32-bit programs could not run lacks its 32-bit
-    side: it is prepared again once they can."""
+    side: it is prepared again once they can. A prepared prefix and its twin get the fonts that they lack."""
     widths = prepared_for(prefix)
     if widths is None or ("i386" not in widths and wine.wine32_runs()):
         prepare(prefix, display)
+        return
+    for made in (prefix, twin_of(prefix)):
+        if prepared_for(made) is not None:
+            add_fonts(made)
 
 
 def prepare(prefix, display):
     """Makes the prefix and its twin; leaves no Wine server running. A prefix made again keeps the run's
     settings file."""
     say("Preparing this build tree's Wine prefix, once (1-3 minutes): " + prefix)
-    windows = os.path.dirname(settings_file(prefix))
+    windows = windows_folder(prefix)
     kept = {os.path.basename(p): open(p, "rb").read() for p in glob.glob(settings_file(prefix) + "*")
             if os.path.isfile(p)}
     for old in (prefix, twin_of(prefix)):
@@ -76,15 +108,22 @@ def prepare(prefix, display):
     finally:
         server.stop()
     plain_user_folders(prefix)
-    # Wine draws the caption buttons with the Marlett font; without it in the prefix they come out as "0 1 r".
-    os.makedirs(os.path.join(windows, "Fonts"), exist_ok=True)
-    shutil.copy("/usr/share/wine/fonts/marlett.ttf", os.path.join(windows, "Fonts"))
+    add_fonts(prefix)
     with open(os.path.join(prefix, PREPARED), "w") as f:
         f.write("x86_64\n" + ("i386\n" if wine.wine32_runs() else ""))
     make_twin(prefix)
     for name, data in kept.items():
         with open(os.path.join(windows, name), "wb") as f:
             f.write(data)
+
+
+def add_fonts(prefix):
+    """Copies into the prefix's Fonts folder those of FONTS that it lacks; Wine finds them at its next start."""
+    folder = os.path.join(windows_folder(prefix), "Fonts")
+    os.makedirs(folder, exist_ok=True)
+    for name in FONTS:
+        if not os.path.isfile(os.path.join(folder, name)):
+            shutil.copy(os.path.join(WINE_FONTS, name), folder)
 
 
 def plain_user_folders(prefix):

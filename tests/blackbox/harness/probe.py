@@ -1,6 +1,5 @@
 """kvprobe.exe, the tests' reader of other programs' windows: its lines parsed once, here, into named fields."""
 import dataclasses
-import tempfile
 
 from . import wine
 
@@ -57,6 +56,29 @@ class IdealSize:
     height: int
 
 
+@dataclasses.dataclass(frozen=True)
+class Box:
+    """A box of pixels, its edges inclusive: the ink of a text."""
+    left: int
+    top: int
+    right: int
+    bottom: int
+
+    @property
+    def width(self):
+        return self.right - self.left + 1
+
+    @property
+    def height(self):
+        return self.bottom - self.top + 1
+
+
+@dataclasses.dataclass(frozen=True)
+class Size:
+    width: int
+    height: int
+
+
 def _value(kind, text):
     return text == "1" if kind is bool else kind(text)
 
@@ -78,10 +100,7 @@ class Probe:
 
     def run(self, *args):
         """The probe's output: through a file, not a pipe, which a Wine service started by the call would hold."""
-        with tempfile.TemporaryFile() as out:
-            wine.run(self.path, *args, stdout=out)
-            out.seek(0)
-            return out.read().decode("cp1252")
+        return wine.output(self.path, *args)
 
     def start(self, *args):
         """The probe running beside the caller, for a call that waits (such as settext during a flash)."""
@@ -127,6 +146,16 @@ class Probe:
 
     def ideal_size(self, hwnd):
         return self._one(IdealSize, "idealsize", hwnd)
+
+    def text_ink(self, face, height, text):
+        """The ink of a text drawn apart as the program draws a band's text, in a bold font made by face and
+        pixel height (the program's own font cannot be used from here), from the text's corner; None if none."""
+        return self._one(Box, "textink", face, height, text)
+
+    def text_size(self, hwnd, face, height, weight):
+        """The room the window's text needs in a font made by face, pixel height and weight: a button's on one
+        line, another window's line by line."""
+        return self._one(Size, "textsize", hwnd, face, height, weight)
 
     def modules(self, hwnd):
         """The full path of every module loaded in the window's process."""

@@ -9,10 +9,14 @@ from .probe import Probe
 from .waiting import wait_for
 
 WM_CLOSE = 0x0010
+# Flags and key code of RegisterHotKey for Windows key + Home.
+MOD_WIN, VK_HOME = 0x0008, 0x24
 # Both windows of ours are of this class: the control panel with its caption, the display without one.
 CLASS = "KvintraControl"
 # Longer than the double-click time, so that two clicks on the tray icon stay two clicks.
 BETWEEN_CLICKS = 0.7
+# The number band at rest: white digits on black; a flash turns the band white.
+BLACK = (0, 0, 0)
 # A spot of the desktop that no window covers: the panel and the tray sit higher, the display on monitor 2.
 EMPTY_DESKTOP = (600, 700)
 
@@ -29,6 +33,31 @@ def click_at(x, y, button=1):
 def click(window, button=1):
     """A click in the middle of a window."""
     click_at(*window.middle, button)
+
+
+class Holder:
+    """Another program (hotkeyholder.exe) that holds Windows key + Home, as Explorer does on Windows, and counts
+    the presses that reach it."""
+
+    def __init__(self, path, out):
+        self.log_path = os.path.join(out, "hotkeyholder.log")
+        # A file, not a pipe: a Wine service that this start brings up would keep a pipe open.
+        self.log = open(self.log_path, "w")
+        self.proc = wine.start(path, MOD_WIN, VK_HOME, stdout=self.log)
+        wait_for(lambda: self.lines(), timeout=60, what="the holder's answer")
+        assert self.lines()[0] == "held", self.lines()
+
+    def lines(self):
+        with open(self.log_path) as f:
+            return f.read().split()
+
+    def presses(self):
+        return self.lines().count("pressed")
+
+    def close(self):
+        self.proc.kill()
+        self.proc.wait()
+        self.log.close()
 
 
 class Menu:
@@ -58,9 +87,6 @@ class App:
         self.proc = None
         self.panel_hwnd = None
 
-    def is_32_bit(self):
-        return wine.loader(self.exe) == wine.WINE32
-
     def start(self, fresh_settings=True, display_at=(1025, 1), timeout=None):
         """Starts the program (from no settings file, unless told otherwise) and waits until its control panel
         shows and its display is in place (at display_at, or anywhere if that is None)."""
@@ -69,9 +95,8 @@ class App:
             os.remove(path)
         self.panel_hwnd = None
         self.proc = wine.start(self.exe, own_session=self.own_session)
-        # Under qemu, Wine's own start-up takes 5-10 s on an idle machine and a minute or more on a busy one.
         if timeout is None:
-            timeout = 300 if self.is_32_bit() else 30
+            timeout = wine.patience(self.exe, 30)
         placed = (lambda: self.display_at(*display_at)) if display_at else self.display
         wait_for(lambda: self.panel_shown() and placed(), timeout=timeout, what="control panel and placed display")
         return self
@@ -129,6 +154,11 @@ class App:
     def edits(self):
         return [w for w in self.panel_children() if w.cls.upper() == "EDIT"]
 
+    def control_text(self, control):
+        """A control of the panel read again: its text, or "" while the program sleeps through a flash and
+        cannot answer."""
+        return self.probe.child(self.panel().hwnd, control.hwnd).text
+
     def button(self, caption):
         for w in self.panel_children():
             if w.cls.upper() == "BUTTON" and w.text == caption:
@@ -147,8 +177,15 @@ class App:
         return d is not None and d.left == left and d.top == top
 
     def display_bands(self):
-        """The display's bands from the top: hall name, number, label, sponsor line."""
+        """The display's bands in the order they were made: hall name, number, sponsor line, label."""
         return self.probe.children(self.display().hwnd)
+
+    def number_at_rest(self, path):
+        """A screenshot (saved at path) if it shows the number band at rest, black at its corner after the
+        flash of the last change; else None."""
+        number = self.display_bands()[1]
+        shot = screenshot(path)
+        return shot if shot.pixel(number.left + 3, number.top + 3) == BLACK else None
 
     def error_boxes(self):
         return [w for w in self.probe.windows() if w.cls == "#32770" and w.visible]

@@ -7,11 +7,14 @@ from .program import App
 
 
 def parse_args(options=()):
-    """--exe (kvintra.exe), --probe (kvprobe.exe), --out (a folder for pictures and logs), and the test's own
-    options, all required."""
+    """--exe (kvintra.exe), --probe (kvprobe.exe), --out (a folder for pictures and logs), all required, and the
+    test's own options: a name for a required one, (name, default) for one that may be left out."""
     p = argparse.ArgumentParser()
-    for name in ("exe", "probe", "out") + tuple(options):
-        p.add_argument("--" + name, required=True)
+    for option in ("exe", "probe", "out") + tuple(options):
+        if isinstance(option, str):
+            p.add_argument("--" + option, required=True)
+        else:
+            p.add_argument("--" + option[0], default=option[1])
     args, _ = p.parse_known_args()
     os.makedirs(args.out, exist_ok=True)
     return args

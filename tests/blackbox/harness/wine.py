@@ -2,6 +2,7 @@
 import functools
 import os
 import subprocess
+import tempfile
 
 from . import peread
 
@@ -51,6 +52,20 @@ def run(program, *args, stdout=subprocess.DEVNULL, timeout=30):
         proc.kill()
         proc.wait()
         raise
+
+
+def output(program, *args, timeout=30):
+    """Runs a Windows program to its end; what it printed, read through a file."""
+    with tempfile.TemporaryFile() as out:
+        run(program, *args, stdout=out, timeout=timeout)
+        out.seek(0)
+        return out.read().decode("cp1252", "replace")
+
+
+def patience(program, seconds):
+    """How long to wait for a program to come up: the seconds given, or five minutes for a 32-bit one, whose
+    Wine start-up under qemu takes 5-10 s on an idle machine and a minute or more on a busy one."""
+    return 300 if loader(program) == WINE32 else seconds
 
 
 def wine32_runs():
