@@ -502,9 +502,8 @@ void TfrmMain::spMonitorChange(TObject*) {
     if (!frmBigshow) return;
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
-    // Four separate moves, in this order.
     // One move: moved and sized in four steps, the display would be docked and repainted twice.
-    frmBigshow->Relocate(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
+    frmBigshow->SetBounds(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

@@ -4,6 +4,7 @@
 #include "TraceOutput.h"
 #include "tests/support/WindowsOf.h"
 #include <psapi.h>
+#include <tlhelp32.h>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -175,13 +176,25 @@ class Run : NonCopyable {
     std::vector<double> Milestones() const { return FTrace.MillisecondsAfter(FStart); }
 
   private:
+    // The CPU time of the process's threads. Wine answers GetProcessTimes for another process with the
+    // caller's own times; each thread's times it reads from the system.
     double CpuMs() const {
-        FILETIME created, ended, kernel, user;
-        if (!GetProcessTimes(FProcess.Get(), &created, &ended, &kernel, &user)) return 0;
-        auto ms = [](const FILETIME& f) {
-            return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 10000;
-        };
-        return ms(kernel) + ms(user);
+        double ms = 0;
+        const ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+        THREADENTRY32 entry = {sizeof(entry)};
+        for (BOOL more = Thread32First(snapshot.Get(), &entry); more;
+             more = Thread32Next(snapshot.Get(), &entry)) {
+            if (entry.th32OwnerProcessID != FPid) continue;
+            const ScopedHandle thread(
+                OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID));
+            FILETIME created, ended, kernel, user;
+            if (thread && GetThreadTimes(thread.Get(), &created, &ended, &kernel, &user))
+                ms += Milliseconds(kernel) + Milliseconds(user);
+        }
+        return ms;
+    }
+    static double Milliseconds(const FILETIME& f) {
+        return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 10000;
     }
 
     const Target& FTarget;

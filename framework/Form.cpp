@@ -84,15 +84,6 @@ void TForm::SetClientSize(int width, int height) {
     SetBounds(Left(), Top(), r.right - r.left, r.bottom - r.top);
 }
 
-void TForm::Relocate(int left, int top, int width, int height) {
-    const bool resized = width != Width() || height != Height();
-    const bool hidden = resized && HandleAllocated() && IsWindowVisible(Handle());
-    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-    if (hidden) SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | keep);
-    SetBounds(left, top, width, height);
-    if (hidden) SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | keep);
-}
-
 void TForm::SetVisible(bool v) {
     ShowWithCommand(v ? SW_SHOW : SW_HIDE);
 }

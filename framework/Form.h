@@ -39,9 +39,6 @@ class TForm : public TWinControl {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientSize(int width, int height);
-    // Moves and sizes the form at once. A shown form that changes size is off the screen meanwhile: it is
-    // painted anew either way, and it is not painted at its old size in between.
-    void Relocate(int left, int top, int width, int height);
 
     // Called just before the form goes from hidden to shown, and just after.
     virtual void BeforeShow() {}
