@@ -49,8 +49,7 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
 
     // Alt+F4 on the display must not take it off the players' monitor: only the program's end closes it.
     OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
-    // The windows are made when first needed (the sponsor line's start), after the scaling: at their scaled
-    // sizes and with their scaled fonts, none made at the design's first.
+    CreateChildHandles();
 }
 
 TfrmBigshow::~TfrmBigshow() {
