@@ -1,5 +1,6 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
+#include "Milestones.h"
 #include "PanelText.h"
 #include "display/Maker.h"
 #include "Placement.h"
@@ -7,6 +8,8 @@
 #include "framework/TextRoom.h"
 #include "resources/resource.h"
 #include <shellapi.h>
+#include <chrono>
+#include <exception>
 
 TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
@@ -275,13 +278,22 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::FormCreate(TObject*) {
+    Milestone(smPanelCreated);
     RestoreStoredSettings();
+    Milestone(smSettingsRestored);
     frmBigshow = CreateOwnedForm<TfrmBigshow>(this);
     frmBigshow->OnSwitchMonitor = Bind(&TfrmMain::Button3Click);
+    Milestone(smDisplayScaled);
     frmBigshow->Show();
+    Milestone(smDisplayShown);
     Edit1Change(nullptr);
     Edit2Change(nullptr);
-    RxSpinEdit1Change(nullptr);
+    // The first flash's 400 ms go to the rest of start-up, none of which shows before the panel does.
+    FlashNumber([this] { FinishStartUp(); });
+    Milestone(smFlashDone);
+}
+
+void TfrmMain::FinishStartUp() {
     ShowMonitorCount();
     // The duplicate check runs even when setting up a hot key failed.
     try {
@@ -291,6 +303,8 @@ void TfrmMain::FormCreate(TObject*) {
         throw;
     }
     CheckHotKeyDuplicates();
+    // The controls' windows, which the first showing would make: made now, they cost no time of their own.
+    CreateChildHandles();
 }
 
 void TfrmMain::RestoreStoredSettings() {
@@ -391,17 +405,35 @@ void TfrmMain::FormDestroy(TObject*) {
 void TfrmMain::FormPaint(TObject*) {
     if (FPaintedOnce) return;
     FPaintedOnce = true;
+    Milestone(smPanelPainted);
     spMonitorChange(nullptr);
+    Milestone(smDisplayPlaced);
 }
 
 void TfrmMain::RxSpinEdit1Change(TObject*) {
+    FlashNumber(nullptr);
+}
+
+void TfrmMain::FlashNumber(const std::function<void()>& meanwhile) {
     if (!frmBigshow) return;
     frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
-    Sleep(kFlashMs);
+    const auto flashEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFlashMs);
+    std::exception_ptr failed;
+    if (meanwhile) {
+        try {
+            meanwhile();
+        } catch (...) {
+            failed = std::current_exception(); // reported once the flash is over, as if it came after it
+        }
+    }
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(flashEnd - std::chrono::steady_clock::now());
+    if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
     // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
     // flash.
     frmBigshow->SetNumberResting();
     ShowTrayTip(RefusedOf(ZoHK->HotKeys()));
+    if (failed) std::rethrow_exception(failed);
 }
 
 void TfrmMain::FlashaClick(TObject*) {
@@ -470,11 +502,8 @@ void TfrmMain::spMonitorChange(TObject*) {
     if (!frmBigshow) return;
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
-    // Four separate moves, in this order.
-    frmBigshow->SetLeft(plan.Display.Left);
-    frmBigshow->SetTop(plan.Display.Top);
-    frmBigshow->SetWidth(plan.Display.Width);
-    frmBigshow->SetHeight(plan.Display.Height);
+    // One move: moved and sized in four steps, the display would be docked and repainted twice.
+    frmBigshow->SetBounds(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

@@ -96,6 +96,11 @@ class TfrmMain : public TForm {
   private:
     std::vector<MonitorEntry> MonitorEntries() const;
     void StepNumber(int delta);
+    // The number on the display in its flash colours for 400 ms, spent on `meanwhile` as far as it lasts,
+    // then at rest, and the tray tip rebuilt.
+    void FlashNumber(const std::function<void()>& meanwhile);
+    // Start-up after the number has gone to the display.
+    void FinishStartUp();
     void MakeControls();
     void MakeComponents();
     void MakeTrayMenu();

@@ -1,9 +1,10 @@
-// Start-up benchmark: time to a painted display and peak memory of kvintra.exe, beside a minimal Win32
-// program.
-#include "framework/Gdi.h"
-#include "framework/Handle.h"
+// Start-up benchmark: time to a painted display and peak memory of kvintra.exe beside a minimal Win32
+// program, and where kvintra's start-up time goes, from its trace build.
+#include "ScreenStrip.h"
+#include "TraceOutput.h"
 #include "tests/support/WindowsOf.h"
 #include <psapi.h>
+#include <tlhelp32.h>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,11 +12,17 @@
 
 namespace {
 
-constexpr int kRuns = 9;
-constexpr double kFlashMs = 400;   // the first number flash of start-up, not counted
+constexpr int kRuns = 10;
+constexpr double kFlashMs = 400;   // the first number flash of start-up, not counted in the goals' times
 constexpr double kWatchMs = 1500;  // how long a run is watched after its first complete paint
 constexpr double kSettleMs = 500;  // then a pause before the peak memory is read
-constexpr double kLimitMs = 30000; // a run that shows nothing in this time has failed
+constexpr double kLimitMs = 60000; // a run that shows nothing in this time has failed (qemu is slow)
+// And after each run a pause: the desktop, Wine's tray among it, clears up after an ended program, which
+// would otherwise slow the next start.
+constexpr DWORD kQuietMs = 1500;
+// The idle CPU: three spells of ten seconds each, once the program has settled.
+constexpr int kCpuSpells = 3;
+constexpr DWORD kCpuSpellMs = 10000;
 
 // One point of a column of the window's client area, as a fraction of its height, and the colour that means
 // "painted" there.
@@ -33,67 +40,32 @@ struct Target {
     std::vector<Probe> Probes; // all must show a painted colour
     double NumberY;            // the middle of the number band, as a fraction of the height, or -1
     double FlashMs;            // the flash of start-up, if the program has one
+    bool Traced;               // writes its start-up milestones to its standard output
 };
 
 struct Observation {
     double Ms;
     RECT Rect;
+    bool Visible;
     bool Painted;
     bool Flashing;
 };
 
-// A strip of the window's client area as it shows on the screen, one pixel wide or high, in one copy.
-class ScreenStrip {
-  public:
-    ScreenStrip(HWND wnd, const RECT& client, bool column, double at) {
-        FLength = column ? client.bottom : client.right;
-        if (FLength <= 0) return;
-        POINT origin = {column ? static_cast<int>(at * (client.right - 1)) : 0,
-                        column ? 0 : static_cast<int>(at * (client.bottom - 1))};
-        ClientToScreen(wnd, &origin);
-        const int w = column ? 1 : FLength, h = column ? FLength : 1;
-        BITMAPINFO bi = {};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
-        void* bits = nullptr;
-        ScopedWindowDC screen(nullptr);
-        ScopedMemoryDC mem(screen.Get());
-        ScopedBitmap bitmap(CreateDIBSection(screen.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-        if (!bits) return;
-        {
-            ScopedSelect select(mem.Get(), bitmap.Get());
-            BitBlt(mem.Get(), 0, 0, w, h, screen.Get(), origin.x, origin.y, SRCCOPY);
-            GdiFlush();
-        }
-        const auto* px = static_cast<const DWORD*>(bits);
-        for (int i = 0; i < FLength; ++i)
-            FPixels.push_back(RGB((px[i] >> 16) & 0xFF, (px[i] >> 8) & 0xFF, px[i] & 0xFF));
-    }
-    COLORREF At(double fraction) const {
-        return FPixels.empty() ? CLR_INVALID : FPixels[static_cast<size_t>(fraction * (FLength - 1))];
-    }
-    bool Holds(COLORREF c) const { return std::find(FPixels.begin(), FPixels.end(), c) != FPixels.end(); }
-
-  private:
-    int FLength = 0;
-    std::vector<COLORREF> FPixels;
-};
-
 Observation Observe(const Target& t, DWORD pid, double ms) {
-    Observation o = {ms, {}, false, false};
+    Observation o = {ms, {}, false, false, false};
     const HWND wnd = FindWindowOf(pid, [&](HWND w) {
         RECT r;
         return IsWindowVisible(w) && GetWindowRect(w, &r) && r.right - r.left >= t.MinWidth;
     });
     if (!wnd) return o;
+    o.Visible = true;
     GetWindowRect(wnd, &o.Rect);
     RECT client;
     GetClientRect(wnd, &client);
     const ScreenStrip column(wnd, client, true, t.ProbeX);
     o.Painted = true;
-    for (const Probe& p : t.Probes) {
-        const COLORREF c = column.At(p.Y);
-        if (c != p.Painted) o.Painted = false;
-    }
+    for (const Probe& p : t.Probes)
+        if (column.At(p.Y) != p.Painted) o.Painted = false;
     if (t.NumberY < 0) return o;
     // The number band: white while it flashes; at rest black with white digit strokes across its middle.
     const ScreenStrip row(wnd, client, false, t.NumberY);
@@ -103,10 +75,14 @@ Observation Observe(const Target& t, DWORD pid, double ms) {
     return o;
 }
 
+// One run's figures; times in ms from the process's start, -1 where the moment never came.
 struct Sample {
-    double FirstMs = -1;   // the window first complete
-    double SettledMs = -1; // from when on it kept its final place and stayed complete
+    double FirstMs = -1;   // the window first complete, the flash left out once passed
+    double SettledMs = -1; // from when on it kept its final place and stayed complete, likewise
     double PeakMiB = 0;
+    // As seen, the flash included: the window visible, first complete, at its final place, complete there.
+    double VisibleMs = -1, FirstSeenMs = -1, PlacedMs = -1, SettledSeenMs = -1;
+    std::vector<double> Milestones; // the trace build's, by TStartMilestone
 };
 
 double Elapsed(const LARGE_INTEGER& start) {
@@ -125,44 +101,134 @@ double WithoutFlash(const Target& t, const Observation& o) {
     return o.Flashing ? o.Ms : o.Ms - t.FlashMs;
 }
 
+template <class Pred> double FirstMsWhere(const std::vector<Observation>& seen, Pred pred) {
+    auto it = std::find_if(seen.begin(), seen.end(), pred);
+    return it == seen.end() ? -1 : it->Ms;
+}
+
 Sample Summarise(const Target& t, const std::vector<Observation>& seen) {
     Sample sample;
     auto first = std::find_if(seen.begin(), seen.end(), [](const Observation& o) { return o.Painted; });
     if (first == seen.end()) return sample;
     sample.FirstMs = WithoutFlash(t, *first);
+    sample.FirstSeenMs = first->Ms;
+    sample.VisibleMs = FirstMsWhere(seen, [](const Observation& o) { return o.Visible; });
     const RECT final = seen.back().Rect;
+    sample.PlacedMs = FirstMsWhere(seen, [&](const Observation& o) { return SameRect(o.Rect, final); });
     size_t settled = seen.size();
     while (settled > 0 && seen[settled - 1].Painted && SameRect(seen[settled - 1].Rect, final))
         --settled;
-    if (settled < seen.size()) sample.SettledMs = WithoutFlash(t, seen[settled]);
+    if (settled < seen.size()) {
+        sample.SettledMs = WithoutFlash(t, seen[settled]);
+        sample.SettledSeenMs = seen[settled].Ms;
+    }
     return sample;
 }
 
-Sample RunOnce(const Target& t) {
-    STARTUPINFOA si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
-    std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return {};
-    const ScopedHandle process(pi.hProcess), thread(pi.hThread);
-    std::vector<Observation> seen;
-    double firstPainted = -1;
-    for (double ms = 0; ms < kLimitMs; ms = Elapsed(start)) {
-        seen.push_back(Observe(t, pi.dwProcessId, ms));
-        if (firstPainted < 0 && seen.back().Painted) firstPainted = ms;
-        if (firstPainted >= 0 && ms - firstPainted > kWatchMs) break;
-        Sleep(2);
+// One start of a program, watched from outside and ended at the end of its scope.
+class Run : NonCopyable {
+  public:
+    explicit Run(const Target& t) : FTarget(t) {
+        STARTUPINFOA si = {sizeof(si)};
+        if (t.Traced) FTrace.HandTo(si);
+        PROCESS_INFORMATION pi = {};
+        QueryPerformanceCounter(&FStart);
+        std::string cmd = "\"" + t.Exe + "\"" + t.Arguments;
+        if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, t.Traced, 0, nullptr, nullptr, &si, &pi))
+            return;
+        FProcess.Reset(pi.hProcess);
+        ScopedHandle thread(pi.hThread);
+        FPid = pi.dwProcessId;
     }
-    Sample sample = Summarise(t, seen);
+    ~Run() {
+        if (!FProcess) return;
+        TerminateProcess(FProcess.Get(), 0);
+        WaitForSingleObject(FProcess.Get(), 5000);
+        Sleep(kQuietMs);
+    }
+
+    // The window as seen until it has been complete for a while, or until the limit.
+    std::vector<Observation> Watch() const {
+        std::vector<Observation> seen;
+        if (!FProcess) return seen;
+        double firstPainted = -1;
+        for (double ms = 0; ms < kLimitMs; ms = Elapsed(FStart)) {
+            seen.push_back(Observe(FTarget, FPid, ms));
+            if (firstPainted < 0 && seen.back().Painted) firstPainted = ms;
+            if (firstPainted >= 0 && ms - firstPainted > kWatchMs) break;
+            Sleep(2);
+        }
+        return seen;
+    }
+    double PeakMiB() const {
+        PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
+        return GetProcessMemoryInfo(FProcess.Get(), &pmc, sizeof(pmc)) ? pmc.PeakWorkingSetSize / 1048576.0
+                                                                       : 0;
+    }
+    // The share of one core that the process used over the next `ms`, in per cent.
+    double CpuPercentOver(DWORD ms) const {
+        const double cpuBefore = CpuMs();
+        LARGE_INTEGER from;
+        QueryPerformanceCounter(&from);
+        Sleep(ms);
+        return 100 * (CpuMs() - cpuBefore) / Elapsed(from);
+    }
+    std::vector<double> Milestones() const { return FTrace.MillisecondsAfter(FStart); }
+
+  private:
+    // The CPU time of the process's threads. Wine answers GetProcessTimes for another process with the
+    // caller's own times; each thread's times it reads from the system.
+    double CpuMs() const {
+        double ms = 0;
+        const ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+        THREADENTRY32 entry = {sizeof(entry)};
+        for (BOOL more = Thread32First(snapshot.Get(), &entry); more;
+             more = Thread32Next(snapshot.Get(), &entry)) {
+            if (entry.th32OwnerProcessID != FPid) continue;
+            const ScopedHandle thread(
+                OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ThreadID));
+            FILETIME created, ended, kernel, user;
+            if (thread && GetThreadTimes(thread.Get(), &created, &ended, &kernel, &user))
+                ms += Milliseconds(kernel) + Milliseconds(user);
+        }
+        return ms;
+    }
+    static double Milliseconds(const FILETIME& f) {
+        return (static_cast<double>(f.dwHighDateTime) * 4294967296.0 + f.dwLowDateTime) / 10000;
+    }
+
+    const Target& FTarget;
+    TraceOutput FTrace;
+    LARGE_INTEGER FStart = {};
+    ScopedHandle FProcess;
+    DWORD FPid = 0;
+};
+
+Sample RunOnce(const Target& t) {
+    const Run run(t);
+    Sample sample = Summarise(t, run.Watch());
     Sleep(static_cast<DWORD>(kSettleMs));
-    PROCESS_MEMORY_COUNTERS pmc = {sizeof(pmc)};
-    if (GetProcessMemoryInfo(pi.hProcess, &pmc, sizeof(pmc)))
-        sample.PeakMiB = pmc.PeakWorkingSetSize / 1048576.0;
-    TerminateProcess(pi.hProcess, 0);
-    WaitForSingleObject(pi.hProcess, 5000);
+    sample.PeakMiB = run.PeakMiB();
+    if (t.Traced) sample.Milestones = run.Milestones();
     return sample;
+}
+
+// The sponsor line's cost: the program's CPU time over three spells once it has settled in place.
+struct IdleCpu {
+    std::vector<double> Percents;
+    int DisplayWidth = 0;
+};
+
+IdleCpu MeasureIdleCpu(const Target& t) {
+    IdleCpu idle;
+    const Run run(t);
+    const std::vector<Observation> seen = run.Watch();
+    if (seen.empty() || !seen.back().Painted) return idle;
+    idle.DisplayWidth = seen.back().Rect.right - seen.back().Rect.left;
+    Sleep(static_cast<DWORD>(kSettleMs));
+    for (int i = 0; i < kCpuSpells; ++i)
+        idle.Percents.push_back(run.CpuPercentOver(kCpuSpellMs));
+    return idle;
 }
 
 double Median(std::vector<double> v) {
@@ -170,26 +236,29 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct Series {
-    std::vector<double> First, Settled, Mem;
-};
+// The median of one figure over the runs.
+template <class Field> double MedianOf(const std::vector<Sample>& runs, Field field) {
+    std::vector<double> v;
+    for (const Sample& s : runs)
+        v.push_back(field(s));
+    return Median(v);
+}
 
 // The median of each figure, printed on one line.
-Sample Report(const Target& t, const Series& s) {
+Sample Report(const Target& t, const std::vector<Sample>& runs) {
     Sample m;
-    m.FirstMs = Median(s.First);
-    m.SettledMs = Median(s.Settled);
-    m.PeakMiB = Median(s.Mem);
-    printf(
-        "%-14s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median of "
-        "%zu)\n",
-        t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, s.First.size());
+    m.FirstMs = MedianOf(runs, [](const Sample& s) { return s.FirstMs; });
+    m.SettledMs = MedianOf(runs, [](const Sample& s) { return s.SettledMs; });
+    m.PeakMiB = MedianOf(runs, [](const Sample& s) { return s.PeakMiB; });
+    printf("%-14s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median "
+           "of %zu)\n",
+           t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, runs.size());
     return m;
 }
 
 // The programs take turns, run after run, so that a slow spell of the machine falls on all of them alike.
-std::vector<Sample> Measure(const std::vector<const Target*>& targets) {
-    std::vector<Series> series(targets.size());
+std::vector<std::vector<Sample>> Measure(const std::vector<const Target*>& targets) {
+    std::vector<std::vector<Sample>> runs(targets.size());
     for (const Target* t : targets)
         RunOnce(*t); // once unmeasured, so that every program finds the same warm caches
     for (int i = 0; i < kRuns; ++i)
@@ -199,46 +268,93 @@ std::vector<Sample> Measure(const std::vector<const Target*>& targets) {
                 printf("%s: no complete window within %.0f s\n", targets[k]->Label, kLimitMs / 1000);
                 continue;
             }
-            series[k].First.push_back(s.FirstMs);
-            series[k].Settled.push_back(s.SettledMs);
-            series[k].Mem.push_back(s.PeakMiB);
+            runs[k].push_back(s);
         }
-    std::vector<Sample> result;
-    for (size_t k = 0; k < targets.size(); ++k)
-        result.push_back(Report(*targets[k], series[k]));
-    return result;
+    return runs;
 }
 
-// One ratio to the minimal program against its goal, on one line.
-void PrintRatio(const char* what, double ours, double theirs) {
-    constexpr double kGoal = 1.5;
-    const double ratio = ours / theirs;
-    printf("  %-18s %6.2fx   goal %.1fx   %s\n", what, ratio, kGoal, ratio <= kGoal ? "met" : "not met");
+constexpr const char* kMilestoneLabels[smMilestoneCount] = {
+    "control panel created", "settings restored",   "display created and scaled",    "display shown",
+    "first flash done",      "panel's first paint", "display placed on its monitor",
+};
+
+void PrintStep(const char* label, double at, double& last, double total) {
+    printf("  %-40s %8.1f %8.1f %6.1f %%\n", label, at, at - last, 100 * (at - last) / total);
+    last = at;
+}
+
+// Each milestone's median over the runs, the step to it from the one before and that step's share of the time
+// to the display painted in place; the last moment is seen on the screen, the others come from the trace.
+void PrintBreakdown(const std::vector<Sample>& runs) {
+    if (runs.empty()) return;
+    const double total = MedianOf(runs, [](const Sample& s) { return s.SettledSeenMs; });
+    printf("Where kvintra's start-up goes (its trace build, median of %zu; ms from process start):\n",
+           runs.size());
+    printf("  %-40s %8s %8s %8s\n", "milestone", "at", "step", "share");
+    double last = 0;
+    for (int m = 0; m < smMilestoneCount; ++m)
+        PrintStep(kMilestoneLabels[m], MedianOf(runs, [m](const Sample& s) { return s.Milestones[m]; }), last,
+                  total);
+    PrintStep("display painted there (on the screen)", total, last, total);
+    printf("  Seen on the screen: display visible %.1f, first complete %.1f, at its final place %.1f ms\n",
+           MedianOf(runs, [](const Sample& s) { return s.VisibleMs; }),
+           MedianOf(runs, [](const Sample& s) { return s.FirstSeenMs; }),
+           MedianOf(runs, [](const Sample& s) { return s.PlacedMs; }));
+}
+
+// One figure against its goal, on one line.
+void PrintGoal(const char* what, double figure, const char* unit, double goal) {
+    printf("  %-30s %6.2f%-2s  goal <= %.2f%-2s  %s\n", what, figure, unit, goal, unit,
+           figure <= goal ? "met" : "not met");
+}
+
+void PrintIdleCpu(const IdleCpu& idle) {
+    if (idle.Percents.empty()) {
+        printf("kvintra idle: no complete display to measure\n");
+        return;
+    }
+    printf("kvintra idle with the sponsor line on a %d-pixel display, CPU time over %d spells of %lu s:",
+           idle.DisplayWidth, kCpuSpells, kCpuSpellMs / 1000);
+    for (double p : idle.Percents)
+        printf(" %.2f %%", p);
+    printf(" of a core\n");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        printf("usage: startup_bench kvintra.exe minimal.exe\n");
+    if (argc < 4) {
+        printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe\n");
         return 2;
     }
     // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
     // where no text reaches.
     const COLORREF band = RGB(45, 45, 45);
-    Target kvintra = {"kvintra", argv[1], "",
-                      700,       0.003,   {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}},
-                      0.5,       kFlashMs};
+    const std::vector<Probe> bands = {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}};
+    const Target kvintra = {"kvintra", argv[1], "", 700, 0.003, bands, 0.5, kFlashMs, false};
+    Target traced = kvintra;
+    traced.Label = "kvintra trace";
+    traced.Exe = argv[3];
+    traced.Traced = true;
     // The yardstick: the minimal program with one window as large as the display, painted top to bottom.
     const COLORREF plain = RGB(10, 20, 30);
-    Target minimal = {
-        "minimal", argv[2], " --full", 700, 0.003, {{0.003, plain}, {0.5, plain}, {0.997, plain}}, -1, 0};
-    const std::vector<Sample> m = Measure({&minimal, &kvintra});
-    const Sample &base = m[0], &ours = m[1];
+    const Target minimal = {"minimal", argv[2], " --full",
+                            700,       0.003,   {{0.003, plain}, {0.5, plain}, {0.997, plain}},
+                            -1,        0,       false};
+    const std::vector<std::vector<Sample>> runs = Measure({&minimal, &kvintra, &traced});
+    const Sample base = Report(minimal, runs[0]), ours = Report(kvintra, runs[1]);
+    Report(traced, runs[2]);
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
-    printf("kvintra beside the minimal program (its first paint and its peak working set):\n");
-    PrintRatio("first painted", ours.FirstMs, base.FirstMs);
-    PrintRatio("settled in place", ours.SettledMs, base.FirstMs);
-    PrintRatio("peak working set", ours.PeakMiB, base.PeakMiB);
+    printf("\n");
+    PrintBreakdown(runs[2]);
+    printf("\n");
+    const IdleCpu idle = MeasureIdleCpu(kvintra);
+    PrintIdleCpu(idle);
+    printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
+           "spell):\n");
+    PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
+    PrintGoal("settled in place", ours.SettledMs / base.FirstMs, "x", 1.5);
+    PrintGoal("peak working set", ours.PeakMiB / base.PeakMiB, "x", 1.25);
+    if (!idle.Percents.empty()) PrintGoal("idle CPU with the sponsor line", Median(idle.Percents), " %", 0.5);
     return 0;
 }

@@ -89,6 +89,10 @@ void TfrmBigshow::ScaleChildren(TWinControl* container, double rx, double ry) {
     }
 }
 
+void TfrmBigshow::SetVisible(bool v) {
+    ShowWithCommand(v ? SW_SHOWNA : SW_HIDE);
+}
+
 void TfrmBigshow::BeforeShow() {
     if (FShownOnce) return;
     FShownOnce = true;

@@ -40,6 +40,10 @@ class TfrmBigshow : public TForm {
     void ScaleChildren(TWinControl* container, double rx, double ry);
     void WMDisplayChange() override {}
 
+    // Shown without being activated: the players' display never takes the operator's keyboard, and its
+    // showing costs no change of the active window.
+    void SetVisible(bool v) override;
+
   protected:
     void BeforeShow() override;
     void AfterShow() override;

@@ -1,4 +1,4 @@
-// The sponsor band: each step composed off screen, and the timer thread that moves it.
+// The sponsor band: its text drawn once off screen, and the timer thread that moves it a pixel a step.
 #include "SecretPanel.h"
 #include "Guard.h"
 #include <algorithm>
@@ -56,8 +56,7 @@ void TSecretPanel::Stop() {
     std::lock_guard<std::mutex> lock(FLock);
     FActive = false;
     FScrollCount = 0;
-    FFrame.reset();
-    FFrameFont.Reset();
+    FStrip.reset();
     FWnd = nullptr;
 }
 
@@ -97,42 +96,18 @@ void TSecretPanel::TimerLoop() {
     }
 }
 
+// Only the text and the pixels it has just left change; the rest of the area keeps its background, and the
+// copy goes out in one piece, so nothing flickers.
 void TSecretPanel::StepLocked() {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
-    if (!FFrame) return;
-    ComposeFrameLocked();
+    if (!FStrip) return;
+    const TickerCopy copy = TickerStepCopy(FArea, FScrollCount, FTextLength, FDirection);
+    if (IsRectEmpty(&copy.Band)) return;
     ScopedWindowDC dc(FWnd);
-    BitBlt(dc.Get(), 0, 0, FFrameSize.cx, FFrameSize.cy, FFrame->DC(), 0, 0, SRCCOPY);
-    // This thread's drawing may wait in its batch; the frame goes out now, not at some later call.
+    BitBlt(dc.Get(), copy.Band.left, copy.Band.top, copy.Band.right - copy.Band.left,
+           copy.Band.bottom - copy.Band.top, FStrip->DC(), copy.From.x, copy.From.y, SRCCOPY);
+    // This thread's drawing may wait in its batch; the step goes out now, not at some later call.
     GdiFlush();
-}
-
-// The band as this step shows it: background, and inside the text area the text where the scroll count puts
-// it (past the span, after a shrink, it has left the area and only background shows). The whole band goes
-// out, so a band just shown is complete after one step, without waiting for its ordinary painting.
-void TSecretPanel::ComposeFrameLocked() {
-    HDC dc = FFrame->DC();
-    RECT all = {0, 0, FFrameSize.cx, FFrameSize.cy};
-    ScopedBrush brush(CreateSolidBrush(FFrameBack));
-    FillRect(dc, &all, brush.Get());
-    ScopedDCState keep(dc);
-    IntersectClipRect(dc, FArea.left, FArea.top, FArea.right, FArea.bottom);
-    ScopedSelect font(dc, FFrameFont.Get());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, FFrameFore);
-    const int offset = TickerTextOffset(FArea, FScrollCount, FDirection);
-    if (FDirection == sdHorizontal) {
-        RECT r = {FArea.left + offset, FArea.top, FArea.left + offset + FTextLength, FArea.bottom};
-        DrawTextA(dc, FFrameText.c_str(), static_cast<int>(FFrameText.size()), &r, kTextFormat);
-        return;
-    }
-    for (size_t i = 0; i < FFrameLines.size(); ++i) {
-        const int top = FArea.top + offset + static_cast<int>(i) * FLineHeight;
-        if (top >= FArea.bottom || top + FLineHeight <= FArea.top) continue;
-        RECT r = {FArea.left, top, FArea.right, top + FLineHeight};
-        DrawTextA(dc, FFrameLines[i].c_str(), static_cast<int>(FFrameLines[i].size()), &r,
-                  kTextFormat | DT_CENTER);
-    }
 }
 
 void TSecretPanel::Recalculate() {
@@ -154,7 +129,10 @@ void TSecretPanel::RecalculateLocked() {
     FArea = TickerTextArea(client, FLineHeight, FDirection);
     FTextLength = MeasureTextLocked(dc.Get());
     FSpan = TickerScrollSpan(FTextLength, FArea, FDirection);
-    PrepareFrameLocked(dc.Get(), client);
+    DrawStripLocked(dc.Get());
+    // A step redraws only around the text's new place: wherever the text was shown before goes back to the
+    // background by the band's ordinary painting.
+    InvalidateRect(FWnd, nullptr, TRUE);
 }
 
 std::string TSecretPanel::HorizontalText() const {
@@ -173,20 +151,33 @@ int TSecretPanel::MeasureTextLocked(HDC dc) {
     return WidthOf(r);
 }
 
-// Everything a step draws with, copied here on the user-interface thread, so that the timer thread never
-// reads the band's font, colours or lines while they change.
-void TSecretPanel::PrepareFrameLocked(HDC reference, const RECT& client) {
-    FFrame.reset();
-    LOGFONTA lf = {};
-    GetObjectA(Font().Handle(), sizeof(lf), &lf);
-    FFrameFont.Reset(CreateFontIndirectA(&lf));
-    FFrameBack = Color();
-    FFrameFore = Font().Color();
-    FFrameText = HorizontalText();
-    FFrameLines = FLines;
+// The strip: the text's box across the whole area (along the movement as long as the text, then one pixel of
+// background), the text drawn in it as a step would draw it at the area's leading edge.
+void TSecretPanel::DrawStripLocked(HDC reference) {
+    FStrip.reset();
     if (IsEmptyArea(FArea)) return;
-    FFrameSize = {client.right, client.bottom};
-    FFrame = std::make_unique<OffscreenBitmap>(reference, FFrameSize.cx, FFrameSize.cy);
+    const bool horizontal = FDirection == sdHorizontal;
+    const int width = horizontal ? FTextLength + 1 : WidthOf(FArea);
+    const int height = horizontal ? FArea.bottom - FArea.top : FTextLength + 1;
+    FStrip = std::make_unique<OffscreenBitmap>(reference, width, height);
+    HDC dc = FStrip->DC();
+    const RECT all = {0, 0, width, height};
+    ScopedBrush brush(CreateSolidBrush(Color()));
+    FillRect(dc, &all, brush.Get());
+    ScopedSelect font(dc, Font().Handle());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Font().Color());
+    if (horizontal) {
+        const std::string text = HorizontalText();
+        RECT r = {0, 0, FTextLength, height};
+        DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, kTextFormat);
+        return;
+    }
+    for (size_t i = 0; i < FLines.size(); ++i) {
+        const int top = static_cast<int>(i) * FLineHeight;
+        RECT r = {0, top, width, top + FLineHeight};
+        DrawTextA(dc, FLines[i].c_str(), static_cast<int>(FLines[i].size()), &r, kTextFormat | DT_CENTER);
+    }
 }
 
 LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -216,7 +207,6 @@ void TSecretPanel::FontChanged() {
 void TSecretPanel::Resized() {
     if (!FActive) return;
     Recalculate(); // the scroll count is kept: the pass goes on over the new width
-    Invalidate();
 }
 
 void TSecretPanel::SetColor(TColor v) {

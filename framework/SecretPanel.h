@@ -44,8 +44,7 @@ class TSecretPanel : public TPanel {
     void Stop();
     void Recalculate();
     void RecalculateLocked();
-    void PrepareFrameLocked(HDC reference, const RECT& client);
-    void ComposeFrameLocked();
+    void DrawStripLocked(HDC reference);
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
     void TimerLoop();
@@ -68,14 +67,9 @@ class TSecretPanel : public TPanel {
     RECT FArea = {};
     HWND FWnd = nullptr; // borrowed: the band's own window, which outlives the thread
     int FTextLength = 0;
-    // What a step draws with (see PrepareFrameLocked), and the band's off-screen frame.
-    ScopedFont FFrameFont;
-    TColor FFrameBack = 0;
-    TColor FFrameFore = 0;
-    std::string FFrameText;
-    std::vector<std::string> FFrameLines;
-    SIZE FFrameSize = {};
-    std::unique_ptr<OffscreenBitmap> FFrame;
+    // The text drawn once on the band's background, made on the user-interface thread; each step copies its
+    // part of it (TickerStepCopy), so the timer thread never reads the font, colours or lines.
+    std::unique_ptr<OffscreenBitmap> FStrip;
     ScopedHandle FStopEvent; // set to end the timer thread's wait at once
     std::thread FTimer;
 };

@@ -43,6 +43,18 @@ int TickerTextOffset(const RECT& area, int count, TScrollDirection direction) {
     return TickerExtent(area, direction) - count;
 }
 
+TickerCopy TickerStepCopy(const RECT& area, int count, int textLength, TScrollDirection direction) {
+    const int offset = TickerTextOffset(area, count, direction);
+    const RECT strip =
+        direction == sdHorizontal
+            ? RECT{area.left + offset, area.top, area.left + offset + textLength + 1, area.bottom}
+            : RECT{area.left, area.top + offset, area.right, area.top + offset + textLength + 1};
+    TickerCopy copy = {};
+    if (IntersectRect(&copy.Band, &strip, &area))
+        copy.From = {copy.Band.left - strip.left, copy.Band.top - strip.top};
+    return copy;
+}
+
 std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,
                                                   std::chrono::steady_clock::time_point now,
                                                   std::chrono::milliseconds interval) {

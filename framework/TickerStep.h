@@ -22,6 +22,16 @@ int NextScrollCount(int count, int span, bool cycled);
 // The text's leading edge relative to the area's leading edge for a scroll count.
 int TickerTextOffset(const RECT& area, int count, TScrollDirection direction);
 
+// What one step copies onto the band from the strip that holds the text drawn once (its box at the strip's
+// top-left, then one more column, or row, of background): the text's box at the scroll count together with
+// the pixels just behind it along the movement, where the text was a step ago, cut to the area. So the text
+// moves by a pixel and nothing of it stays behind, while the rest of the area keeps its background untouched.
+struct TickerCopy {
+    RECT Band;  // where on the band; empty when no part of it lies in the area
+    POINT From; // the top-left of that part in the strip
+};
+TickerCopy TickerStepCopy(const RECT& area, int count, int textLength, TScrollDirection direction);
+
 // When the next step is due: one interval after the last was due, so that late wake-ups do not slow the line
 // down; after a stall longer than that it goes on one interval from now and never hurries to catch up.
 std::chrono::steady_clock::time_point NextStepDue(std::chrono::steady_clock::time_point lastDue,

@@ -82,7 +82,9 @@ HICON TRxTrayIcon::Icon() const {
     return FIcon.Get();
 }
 
+// Each notice is a call into the shell's process: an unchanged tip is not sent again.
 void TRxTrayIcon::SetHint(const std::string& value) {
+    if (value == FHint) return;
     FHint = value;
     if (FActive) Notify(NIM_MODIFY);
 }

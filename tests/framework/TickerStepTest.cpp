@@ -1,6 +1,7 @@
 // The sponsor line's step arithmetic: pass length, the empty steps between passes, entry and text area.
 #include "framework/TickerStep.h"
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,50 @@ TEST(TickerStep, StepsKeepTheirBeat) {
         const auto due =
             NextStepDue(zero + milliseconds(c.lastDue), zero + milliseconds(c.now), milliseconds(30));
         EXPECT_EQ(due - zero, milliseconds(c.nextDue)) << c.lastDue << " " << c.now;
+    }
+}
+
+// The band along the movement as steps leave it, each copying only its part of the strip, against the frame
+// that a step would compose whole: background, and the text at the scroll count cut to the area.
+TEST(TickerStep, CopyingOnlyTheTextAndThePixelsBehindItLeavesTheWholeFrame) {
+    struct Case {
+        int textLength, extent;
+    };
+    const Case cases[] = {{5, 12}, {12, 5}, {1, 1}, {0, 4}, {300, 786}};
+    for (TScrollDirection direction : {sdHorizontal, sdVertical}) {
+        const bool horizontal = direction == sdHorizontal;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "text " << c.textLength << ", area " << c.extent
+                                            << (horizontal ? ", across" : ", upwards"));
+            const RECT area = horizontal ? RECT{3, 5, 3 + c.extent, 20} : RECT{3, 3, 40, 3 + c.extent};
+            // Text pixels numbered from 1, background 0: the strip's last pixel and the band as painted.
+            std::vector<int> strip(static_cast<size_t>(c.textLength) + 1, 0);
+            for (int i = 0; i < c.textLength; ++i)
+                strip[static_cast<size_t>(i)] = i + 1;
+            std::vector<int> band(static_cast<size_t>(c.extent), 0);
+            const int span = TickerScrollSpan(c.textLength, area, direction);
+            for (int step = 0, count = 0; step < 2 * (span + 1); ++step) {
+                count = NextScrollCount(count, span, true);
+                const TickerCopy copy = TickerStepCopy(area, count, c.textLength, direction);
+                if (!IsRectEmpty(&copy.Band)) {
+                    EXPECT_TRUE(horizontal ? copy.Band.top == area.top && copy.Band.bottom == area.bottom
+                                           : copy.Band.left == area.left && copy.Band.right == area.right)
+                        << "the whole area across the movement";
+                }
+                const int first = horizontal ? copy.Band.left : copy.Band.top;
+                const int last = horizontal ? copy.Band.right : copy.Band.bottom;
+                const int from = (horizontal ? copy.From.x : copy.From.y) - first;
+                const int leading = horizontal ? area.left : area.top;
+                for (int p = first; p < last; ++p)
+                    band[static_cast<size_t>(p - leading)] = strip[static_cast<size_t>(from + p)];
+                const int offset = TickerTextOffset(area, count, direction);
+                for (int i = 0; i < c.extent; ++i) {
+                    const int t = i - offset;
+                    ASSERT_EQ(band[static_cast<size_t>(i)], t >= 0 && t < c.textLength ? t + 1 : 0)
+                        << "count " << count << ", pixel " << i;
+                }
+            }
+        }
     }
 }
 

@@ -1,21 +1,36 @@
-"""The start-up benchmark after its build (scripts/bench.sh): startup_bench.exe on the session's desktop, timing
-kvintra.exe beside the minimal program."""
+"""The start-up benchmark after its build (scripts/bench.sh): startup_bench.exe on a desktop of its own, timing
+kvintra.exe beside the minimal program, of the 64-bit build or (argument x86) of the 32-bit one."""
+import functools
 import sys
 
-from . import wine
+from . import session, wine
 from .console import say
+from .desktop import VirtualDesktop
 from .session import Session, run_command
 from .tree import ROOT
 
-PROGRAMS = ["build/windows-x64/startup_bench.exe", "build/windows-x64/kvintra.exe", "build/windows-x64/minimal.exe"]
+# The display goes to the second monitor: a full-HD one, the players' usual screen, and the width on which the
+# sponsor line's CPU is judged.
+SCREENS = ("1024x768", "1920x1080")
 
 
-def main():
+def programs(preset):
+    """The benchmark (always the 64-bit one: it only watches) and the three programs it starts, relative to the
+    source tree, which Wine sees as the current folder."""
+    build = "build/%s/" % preset
+    return ["build/windows-x64/startup_bench.exe"] + [build + name for name in
+                                                     ("kvintra.exe", "minimal.exe", "kvintra_trace.exe")]
+
+
+def main(args):
+    preset = "windows-x86" if args[:1] == ["x86"] else "windows-x64"
+    # The session's desktop, with the monitors above instead of the suite's.
+    session.VirtualDesktop = functools.partial(VirtualDesktop, SCREENS)
     with Session():
-        say("Measuring: each program started ten times in turns (about a minute)")
-        # Paths relative to the source tree, which Wine sees as the current folder.
-        return run_command([wine.WINE] + PROGRAMS, cwd=ROOT)
+        say("Measuring: each program started ten times in turns, then kvintra idle for 30 s (two minutes; "
+            "far longer for 32-bit programs under qemu)")
+        return run_command([wine.WINE] + programs(preset), cwd=ROOT)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
