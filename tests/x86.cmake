@@ -1,7 +1,8 @@
 # The Windows release is the 32-bit build: its test programs and its kvintra.exe run here too, under 32-bit
 # Wine through qemu-user (scripts/wine32.sh sets that up), since some faults exist only there: calling
 # conventions where Windows calls in, exception unwinding, pointer sizes in window data.
-# Registered in the 64-bit build's suite, which has the desktop and the wine server.
+# Registered in the 64-bit build's suite, which has the desktop and the wine server. Labelled x86: the test command
+# runs them on a desktop and a prefix of their own, at the same time as the others.
 if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
   return()
 endif()
@@ -37,7 +38,7 @@ foreach(program IN LISTS programs)
   add_test(NAME x86_${program}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/x86_once_more.sh ${try_seconds} ${KVINTRA_WINE32}
                    ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
-  set_tests_properties(x86_${program} PROPERTIES TIMEOUT ${timeout})
+  set_tests_properties(x86_${program} PROPERTIES TIMEOUT ${timeout} LABELS x86)
 endforeach()
 
 # The black-box tests drive the 32-bit kvintra.exe; the reading probe and the key holder stay 64-bit, as a
@@ -55,4 +56,4 @@ kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackb
 # One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
 kvintra_add_python_test(x86_blackbox_dpi ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/dpi_test.py ${x86_blackbox} --dpis 144)
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
-                     x86_blackbox_dpi PROPERTIES TIMEOUT 600)
+                     x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86)

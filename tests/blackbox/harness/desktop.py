@@ -6,6 +6,9 @@ from .waiting import wait_for
 
 # The suite's desktop: a 1024 x 768 primary and a 1280 x 1024 monitor to its right.
 TWO_MONITORS = ("1024x768", "1280x1024")
+# Added to every display number a command looks from: two parts of the suite that run at once search apart, so
+# that neither takes a number the other has just found free.
+DISPLAY_OFFSET = "KVINTRA_DISPLAY_OFFSET"
 
 
 def free_display(n):
@@ -26,7 +29,7 @@ class VirtualDesktop:
 
     def __init__(self, screens=TWO_MONITORS, first_display=40):
         self.screens = screens
-        self.first_display = first_display
+        self.first_display = first_display + int(os.environ.get(DISPLAY_OFFSET, "0"))
         self.display = None
         self.procs = []
 

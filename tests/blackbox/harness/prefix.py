@@ -10,6 +10,8 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
 - wineprefix.log: what Wine said while preparing the prefix and starting its servers.
 - wineprefix-twin: a second prefix for the tests that bring a desktop (and so a Wine server) of their own; the
   large files are hard links into the prefix, the small ones that Wine rewrites are copies.
+- wineprefix-x86 and wineprefix-x86-twin: made the same way at each test command, for the 32-bit tests, which
+  run meanwhile on a desktop of their own.
 - wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while a test command runs.
 - wineprefix.no-settings-file: the run had no settings file when a test command began; the one that the tests
   leave is removed at its end. Beside the prefix, since a first test command has yet to make the prefix.
@@ -136,11 +138,15 @@ def plain_user_folders(prefix):
 
 
 def make_twin(prefix):
-    twin = twin_of(prefix)
-    shutil.rmtree(twin, ignore_errors=True)
-    subprocess.run(["cp", "-al", prefix, twin], check=True)
+    make_copy(prefix, twin_of(prefix))
+
+
+def make_copy(prefix, copy):
+    """A prefix made anew from a prepared one: its large files hard links, the files that Wine rewrites copies."""
+    shutil.rmtree(copy, ignore_errors=True)
+    subprocess.run(["cp", "-al", prefix, copy], check=True)
     # Wine rewrites these in place: each prefix gets its own.
-    for folder, _dirs, files in os.walk(twin):
+    for folder, _dirs, files in os.walk(copy):
         for name in files:
             if name.lower().endswith((".reg", ".ini")):
                 path = os.path.join(folder, name)

@@ -56,18 +56,22 @@ def run_command(command, cwd=None):
 class Session:
     """For the test, benchmark and soak commands: the run's settings file set aside (each test starts from one of
     its own making) and put back at the end, a virtual two-monitor desktop and a Wine server on it, all exported
-    to the programs started meanwhile, and everything stopped at the end."""
+    to the programs started meanwhile, and everything stopped at the end. By default on the build tree's prefix;
+    the 32-bit part of the suite has one of its own."""
+
+    def __init__(self, on_prefix=PREFIX):
+        self.prefix = on_prefix
 
     def __enter__(self):
         interrupt_on_terminate()
         self.desktop = self.server = None
-        prefix.set_aside_settings(PREFIX)
+        prefix.set_aside_settings(self.prefix)
         try:
             say("Starting a virtual two-monitor desktop (a second)")
             self.desktop = VirtualDesktop()
             self.desktop.start()
             os.environ["DISPLAY"] = self.desktop.display
-            self.server = wine.Server(PREFIX, self.desktop.display)
+            self.server = wine.Server(self.prefix, self.desktop.display)
             start_wine(self.server)
         except BaseException:
             self.__exit__()
@@ -76,7 +80,7 @@ class Session:
 
     def __exit__(self, *exc):
         stop_quietly(*[part.stop for part in (self.server, self.desktop) if part],
-                     lambda: prefix.put_back_settings(PREFIX))
+                     lambda: prefix.put_back_settings(self.prefix))
         return False
 
 
