@@ -1,11 +1,9 @@
 """The start-up benchmark after its build (scripts/bench.sh): startup_bench.exe on a desktop of its own, timing
 kvintra.exe beside the minimal program, of the 64-bit build or (argument x86) of the 32-bit one."""
-import functools
 import sys
 
-from . import session, wine
+from . import wine
 from .console import say
-from .desktop import VirtualDesktop
 from .session import Session, run_command
 from .tree import ROOT
 
@@ -24,9 +22,7 @@ def programs(preset):
 
 def main(args):
     preset = "windows-x86" if args[:1] == ["x86"] else "windows-x64"
-    # The session's desktop, with the monitors above instead of the suite's.
-    session.VirtualDesktop = functools.partial(VirtualDesktop, SCREENS)
-    with Session():
+    with Session(screens=SCREENS):
         say("Measuring: each program started ten times in turns, then kvintra idle for 30 s (two minutes; "
             "far longer for 32-bit programs under qemu)")
         return run_command([wine.WINE] + programs(preset), cwd=ROOT)

@@ -6,7 +6,7 @@ import subprocess
 
 from . import prefix, wine
 from .console import say
-from .desktop import VirtualDesktop
+from .desktop import TWO_MONITORS, VirtualDesktop
 from .tree import PREFIX
 
 
@@ -56,11 +56,12 @@ def run_command(command, cwd=None):
 class Session:
     """For the test, benchmark and soak commands: the run's settings file set aside (each test starts from one of
     its own making) and put back at the end, a virtual two-monitor desktop and a Wine server on it, all exported
-    to the programs started meanwhile, and everything stopped at the end. By default on the build tree's prefix;
-    the 32-bit part of the suite has one of its own."""
+    to the programs started meanwhile, and everything stopped at the end. By default on the build tree's prefix
+    (the 32-bit part of the suite has one of its own) and the suite's two monitors."""
 
-    def __init__(self, on_prefix=PREFIX):
+    def __init__(self, on_prefix=PREFIX, screens=TWO_MONITORS):
         self.prefix = on_prefix
+        self.screens = screens
 
     def __enter__(self):
         interrupt_on_terminate()
@@ -68,7 +69,7 @@ class Session:
         prefix.set_aside_settings(self.prefix)
         try:
             say("Starting a virtual two-monitor desktop (a second)")
-            self.desktop = VirtualDesktop()
+            self.desktop = VirtualDesktop(self.screens)
             self.desktop.start()
             os.environ["DISPLAY"] = self.desktop.display
             self.server = wine.Server(self.prefix, self.desktop.display)
