@@ -308,13 +308,13 @@ void PrintGoal(const char* what, double figure, const char* unit, double goal) {
            figure <= goal ? "met" : "not met");
 }
 
-void PrintIdleCpu(const IdleCpu& idle) {
+void PrintIdleCpu(const char* who, const IdleCpu& idle) {
     if (idle.Percents.empty()) {
-        printf("kvintra idle: no complete display to measure\n");
+        printf("%s: no complete window to measure\n", who);
         return;
     }
-    printf("kvintra idle with the sponsor line on a %d-pixel display, CPU time over %d spells of %lu s:",
-           idle.DisplayWidth, kCpuSpells, kCpuSpellMs / 1000);
+    printf("%s on a %d-pixel display, CPU time over %d spells of %lu s:", who, idle.DisplayWidth, kCpuSpells,
+           kCpuSpellMs / 1000);
     for (double p : idle.Percents)
         printf(" %.2f %%", p);
     printf(" of a core\n");
@@ -349,7 +349,12 @@ int main(int argc, char** argv) {
     PrintBreakdown(runs[2]);
     printf("\n");
     const IdleCpu idle = MeasureIdleCpu(kvintra);
-    PrintIdleCpu(idle);
+    PrintIdleCpu("kvintra idle with the sponsor line", idle);
+    // The same steps in the smallest program that takes them: what a moving line costs under this system.
+    Target ticker = minimal;
+    ticker.Arguments = " --full --ticker";
+    const IdleCpu floor = MeasureIdleCpu(ticker);
+    PrintIdleCpu("minimal with a line moved as the sponsor line", floor);
     printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
            "spell):\n");
     PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);

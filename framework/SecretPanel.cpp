@@ -96,18 +96,22 @@ void TSecretPanel::TimerLoop() {
     }
 }
 
-// Only the text and the pixels it has just left change; the rest of the area keeps its background, and the
-// copy goes out in one piece, so nothing flickers.
 void TSecretPanel::StepLocked() {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
     if (!FStrip) return;
-    const TickerCopy copy = TickerStepCopy(FArea, FScrollCount, FTextLength, FDirection);
-    if (IsRectEmpty(&copy.Band)) return;
     ScopedWindowDC dc(FWnd);
-    BitBlt(dc.Get(), copy.Band.left, copy.Band.top, copy.Band.right - copy.Band.left,
-           copy.Band.bottom - copy.Band.top, FStrip->DC(), copy.From.x, copy.From.y, SRCCOPY);
+    CopyStripLocked(dc.Get());
     // This thread's drawing may wait in its batch; the step goes out now, not at some later call.
     GdiFlush();
+}
+
+// Only the text and the pixels it has just left change; the rest of the area keeps its background, and the
+// copy goes out in one piece, so nothing flickers.
+void TSecretPanel::CopyStripLocked(HDC dc) {
+    const TickerCopy copy = TickerStepCopy(FArea, FScrollCount, FTextLength, FDirection);
+    if (IsRectEmpty(&copy.Band)) return;
+    BitBlt(dc, copy.Band.left, copy.Band.top, copy.Band.right - copy.Band.left,
+           copy.Band.bottom - copy.Band.top, FStrip->DC(), copy.From.x, copy.From.y, SRCCOPY);
 }
 
 void TSecretPanel::Recalculate() {
@@ -130,8 +134,7 @@ void TSecretPanel::RecalculateLocked() {
     FTextLength = MeasureTextLocked(dc.Get());
     FSpan = TickerScrollSpan(FTextLength, FArea, FDirection);
     DrawStripLocked(dc.Get());
-    // A step redraws only around the text's new place: wherever the text was shown before goes back to the
-    // background by the band's ordinary painting.
+    // A step redraws only around the text's new place: wherever the text was shown before is painted anew.
     InvalidateRect(FWnd, nullptr, TRUE);
 }
 
@@ -182,7 +185,8 @@ void TSecretPanel::DrawStripLocked(HDC reference) {
 
 LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
         std::lock_guard<std::mutex> lock(FLock);
         return TPanel::HandleMessage(msg, wParam, lParam);
     }
@@ -193,10 +197,11 @@ LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return TPanel::HandleMessage(msg, wParam, lParam);
 }
 
-// The ordinary painting shows the background only; the next step brings the text back.
+// The ordinary painting: the background, and the text where the last step put it (under the lock).
 void TSecretPanel::PaintContents(HDC dc, const RECT& client) {
     ScopedBrush brush(CreateSolidBrush(Color()));
     FillRect(dc, &client, brush.Get());
+    if (FStrip) CopyStripLocked(dc);
 }
 
 void TSecretPanel::FontChanged() {

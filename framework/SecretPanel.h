@@ -45,6 +45,7 @@ class TSecretPanel : public TPanel {
     void Recalculate();
     void RecalculateLocked();
     void DrawStripLocked(HDC reference);
+    void CopyStripLocked(HDC dc);
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
     void TimerLoop();

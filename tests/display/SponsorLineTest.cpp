@@ -17,14 +17,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr uint32_t kSponsorBackground = 0x373737; // RGB 55, 55, 55
 
-// The band's client pixels as 0x00RRGGBB, read through its window DC (from any thread).
+// The band's client pixels as 0x00RRGGBB: as the screen shows them, read through its window DC (from any
+// thread), or as its own painting draws them into a bitmap.
 struct Shot {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
     bool Ink(int x, int y) const { return (pixels[y * width + x] & 0xFFFFFF) != kSponsorBackground; }
 };
 
-Shot Grab(HWND wnd) {
+Shot Capture(HWND wnd, bool painted) {
     RECT client = {};
     GetClientRect(wnd, &client);
     Shot shot;
@@ -43,12 +44,19 @@ Shot Grab(HWND wnd) {
     ScopedMemoryDC memory(dc.Get());
     {
         ScopedSelect select(memory.Get(), dib.Get());
-        BitBlt(memory.Get(), 0, 0, shot.width, shot.height, dc.Get(), 0, 0, SRCCOPY);
+        if (painted)
+            SendMessageA(wnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), PRF_CLIENT);
+        else
+            BitBlt(memory.Get(), 0, 0, shot.width, shot.height, dc.Get(), 0, 0, SRCCOPY);
         GdiFlush();
     }
     const auto* p = static_cast<const uint32_t*>(bits);
     shot.pixels.assign(p, p + static_cast<size_t>(shot.width) * shot.height);
     return shot;
+}
+
+Shot Grab(HWND wnd) {
+    return Capture(wnd, false);
 }
 
 // The first column with text in it, or -1.
@@ -170,6 +178,17 @@ TEST(SponsorLine, ASizeChangeKeepsThePassAndATextChangeStartsOver) {
     EXPECT_LT(band->ScrollCount(), moved) << "a new text starts at the right edge";
     const RECT area = band->TextArea();
     EXPECT_EQ(band->ScrollSpan(), TextWidthOf(band, "Ny text") + (area.right - area.left));
+    display->Free();
+}
+
+// A band painted anew (uncovered, or after a change) shows the text where it is, not background until the
+// next step brings it back.
+TEST(SponsorLine, ItsOwnPaintingShowsTheTextWhereTheLastStepPutIt) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    HWND band = display->SecretPanel1->Handle();
+    ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band)) >= 0; }));
+    EXPECT_GE(LeftmostInk(Capture(band, true)), display->SecretPanel1->TextArea().left);
     display->Free();
 }
 
