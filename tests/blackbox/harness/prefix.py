@@ -145,6 +145,9 @@ def make_copy(prefix, copy):
     """A prefix made anew from a prepared one: its large files hard links, the files that Wine rewrites copies."""
     shutil.rmtree(copy, ignore_errors=True)
     subprocess.run(["cp", "-al", prefix, copy], check=True)
+    # The run's settings file, set aside or not, stays the run's alone: a copy starts without it.
+    for path in glob.glob(settings_file(copy) + "*"):
+        os.remove(path)
     # Wine rewrites these in place: each prefix gets its own.
     for folder, _dirs, files in os.walk(copy):
         for name in files:

@@ -30,7 +30,7 @@ def main(options):
         with tempfile.TemporaryFile() as log:
             x86 = subprocess.Popen([sys.executable, "-m", "harness.suite", "--x86"] + options, stdout=log,
                                    stderr=subprocess.STDOUT, env=dict(os.environ, **{DISPLAY_OFFSET: "100"}))
-            say("Running the tests (about 7 minutes; each line says one test's result, the 32-bit tests' at the end)")
+            say("Running the tests (about 6 minutes; each line says one test's result, the 32-bit tests' at the end)")
             code = run_command(ctest("-LE", "x86", *options))
             x86_code = wait_for_part(x86)
             log.seek(0)
