@@ -116,8 +116,12 @@ class App:
         if it has not left within the timeout. Whether it left by itself."""
         left = True
         if self.proc is not None and self.proc.poll() is None:
-            if self.panel() is not None:
-                self.probe.click(self.button("Avsluta").hwnd)
+            # A reading can miss the panel or its caption while the program is busy: a few tries, and a program
+            # whose button is never found is ended the hard way below.
+            try:
+                self.probe.click(wait_for(lambda: self.find_button("Avsluta"), timeout=5, what='"Avsluta"').hwnd)
+            except AssertionError:
+                pass
             try:
                 self.proc.wait(timeout=timeout)
             except subprocess.TimeoutExpired:
@@ -159,11 +163,19 @@ class App:
         cannot answer."""
         return self.probe.child(self.panel().hwnd, control.hwnd).text
 
+    def find_button(self, caption):
+        """The panel's button with this caption, or None while the panel or the caption cannot be read."""
+        panel = self.panel()
+        if panel is None:
+            return None
+        return next((w for w in self.probe.children(panel.hwnd) if w.cls.upper() == "BUTTON" and w.text == caption),
+                    None)
+
     def button(self, caption):
-        for w in self.panel_children():
-            if w.cls.upper() == "BUTTON" and w.text == caption:
-                return w
-        raise AssertionError("no button " + caption)
+        found = self.find_button(caption)
+        if found is None:
+            raise AssertionError("no button " + caption)
+        return found
 
     def displays(self):
         return [w for w in self.probe.windows() if w.cls == CLASS and w.text == "" and w.width > 700 and w.visible]
