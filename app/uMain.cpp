@@ -191,12 +191,12 @@ void TfrmMain::ArrangeControls(int clientWidth, int clientHeight) {
 
 // The new icons are in place before the old ones go.
 void TfrmMain::LoadIcons() {
-    auto big = std::make_unique<ScopedIcon>(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
-    auto small = std::make_unique<ScopedIcon>(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big->Get()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small->Get()));
-    FBigIcon = std::move(big);
-    FSmallIcon = std::move(small);
+    ScopedIcon big(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
+    ScopedIcon small(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
+    FBigIcon.Reset(big.Release());
+    FSmallIcon.Reset(small.Release());
     // The notification area lies on the primary monitor, whatever monitor the panel stands on.
     RxTrayIcon1->SetIcon(LoadTrayImage(FDpiSource.OfPrimaryMonitor()));
 }

@@ -17,7 +17,6 @@
 #include "framework/SpinEdit.h"
 #include "framework/TrayIcon.h"
 #include "settings/FormStorage.h"
-#include <memory>
 
 class TfrmMain : public TForm {
   public:
@@ -135,8 +134,8 @@ class TfrmMain : public TForm {
     // Set before the first paint's placement runs, so that a placement that failed is not tried again.
     bool FPaintedOnce = false;
     // The window icon at the two sizes the window asks for at its scale; each must outlive its use.
-    std::unique_ptr<ScopedIcon> FBigIcon;
-    std::unique_ptr<ScopedIcon> FSmallIcon;
+    ScopedIcon FBigIcon;
+    ScopedIcon FSmallIcon;
 };
 
 extern TfrmMain* frmMain;

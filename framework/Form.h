@@ -47,17 +47,10 @@ class TForm : public TWinControl {
     virtual void WMDisplayChange() {}
     // The window went onto a monitor of another scale, or its monitor's scale changed, and Windows suggests
     // the window's new rectangle. A form keeps its pixels unless it lays itself out for the scale.
-    virtual void DpiChanged(int dpi, const RECT& suggested) {
-        (void)dpi;
-        (void)suggested;
-    }
+    virtual void DpiChanged(int /*dpi*/, const RECT& /*suggested*/) {}
     // Asked just before such a change: the outer size the form wants at the new scale; false leaves it to
     // Windows, which scales the client area by the ratio.
-    virtual bool SizeForDpi(int dpi, SIZE& size) {
-        (void)dpi;
-        (void)size;
-        return false;
-    }
+    virtual bool SizeForDpi(int /*dpi*/, SIZE& /*size*/) { return false; }
 
   protected:
     void CreateParams(TCreateParams& params) override;
