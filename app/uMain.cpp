@@ -246,6 +246,8 @@ void TfrmMain::MakeComponents() {
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
     RxTrayIcon1->SetName("RxTrayIcon1");
+    // Added during the first flash: the call into the shell's process would otherwise hold up the display.
+    RxTrayIcon1->SetActive(false);
 }
 
 void TfrmMain::MakeTrayMenu() {
@@ -294,6 +296,7 @@ void TfrmMain::FormCreate(TObject*) {
 }
 
 void TfrmMain::FinishStartUp() {
+    RxTrayIcon1->SetActive(true);
     ShowMonitorCount();
     // The duplicate check runs even when setting up a hot key failed.
     try {
@@ -408,6 +411,8 @@ void TfrmMain::FormPaint(TObject*) {
     Milestone(smPanelPainted);
     spMonitorChange(nullptr);
     Milestone(smDisplayPlaced);
+    // A start-up that stopped with an error before its flash still gets its icon, the way back to the panel.
+    RxTrayIcon1->SetActive(true);
 }
 
 void TfrmMain::RxSpinEdit1Change(TObject*) {
@@ -503,7 +508,7 @@ void TfrmMain::spMonitorChange(TObject*) {
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
     // One move: moved and sized in four steps, the display would be docked and repainted twice.
-    frmBigshow->SetBounds(plan.Display.Left, plan.Display.Top, plan.Display.Width, plan.Display.Height);
+    frmBigshow->PlaceAt(plan.Display);
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

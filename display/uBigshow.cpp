@@ -93,6 +93,15 @@ void TfrmBigshow::SetVisible(bool v) {
     ShowWithCommand(v ? SW_SHOWNA : SW_HIDE);
 }
 
+void TfrmBigshow::PlaceAt(const TRectBounds& b) {
+    const RECT target = {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+    const bool elsewhere = Visible() && MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST) !=
+                                            MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
+    if (elsewhere) ShowWindow(Handle(), SW_HIDE);
+    SetBounds(b.Left, b.Top, b.Width, b.Height);
+    if (elsewhere) ShowWindow(Handle(), SW_SHOWNA);
+}
+
 void TfrmBigshow::BeforeShow() {
     if (FShownOnce) return;
     FShownOnce = true;

@@ -4,6 +4,7 @@
 #include "framework/Form.h"
 #include "framework/Menu.h"
 #include "framework/Panel.h"
+#include "framework/Screen.h"
 #include "framework/SecretPanel.h"
 #include <string>
 
@@ -43,6 +44,10 @@ class TfrmBigshow : public TForm {
     // Shown without being activated: the players' display never takes the operator's keyboard, and its
     // showing costs no change of the active window.
     void SetVisible(bool v) override;
+    // Moved and sized in one step. Onto another monitor it goes hidden, as a window that moves visibly holds
+    // its picture at the old and the new size at once; on its own monitor it stays up, for hiding it there
+    // would blink in front of the players.
+    void PlaceAt(const TRectBounds& bounds);
 
   protected:
     void BeforeShow() override;

@@ -22,6 +22,16 @@ COLORREF NumberBandPixel() {
     return GetPixel(dc.Get(), 3, 3);
 }
 
+// The display's hidings, as they are sent to it on this thread.
+int displayHidings = 0;
+LRESULT CALLBACK CountDisplayHidings(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_SHOWWINDOW && !sent->wParam && frmBigshow &&
+        sent->hwnd == frmBigshow->Handle())
+        ++displayHidings;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 class ControlPanelTest : public ControlPanelFixture {
   protected:
     // Keys typed at the end of the edit's text, as after a click behind the text.
@@ -283,6 +293,21 @@ TEST_F(ControlPanelTest, SwitchFromButtonAndDisplayMenuTogglesMonitors) {
     EXPECT_EQ(frmMain->spMonitor->Text(), "2");
     EXPECT_EQ(frmBigshow->Left(), 1025);
     EXPECT_EQ(frmMain->Left(), 10);
+}
+
+TEST_F(ControlPanelTest, TheDisplayGoesHiddenOntoAnotherMonitorButStaysUpOnItsOwn) {
+    frmMain->Show();
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
+    ScopedHook hook(SetWindowsHookExA(WH_CALLWNDPROC, CountDisplayHidings, nullptr, GetCurrentThreadId()));
+    displayHidings = 0;
+    frmMain->spMonitorChange(nullptr); // the same monitor: sized in place
+    EXPECT_EQ(displayHidings, 0);
+    frmMain->Button3Click(nullptr);
+    EXPECT_EQ(displayHidings, 1);
+    EXPECT_TRUE(IsWindowVisible(frmBigshow->Handle()));
+    EXPECT_TRUE(frmBigshow->Visible());
+    EXPECT_EQ(frmBigshow->Left(), 1);
+    EXPECT_EQ(frmBigshow->Width(), 1022);
 }
 
 TEST_F(ControlPanelTest, StoredNumberAboveTheCountIsKeptAndUsesTheLastMonitor) {
