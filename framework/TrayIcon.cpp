@@ -64,8 +64,7 @@ TRxTrayIcon::TRxTrayIcon(TComponent* AOwner)
       FTaskbarCreated(RegisterWindowMessageA("TaskbarCreated")) {}
 
 TRxTrayIcon::~TRxTrayIcon() {
-    if (FActive) Notify(NIM_DELETE);
-    FActive = false;
+    Remove();
     FWindow.reset();
 }
 
@@ -75,7 +74,7 @@ HWND TRxTrayIcon::Handle() {
 
 void TRxTrayIcon::SetIcon(HICON icon) {
     FIcon.Reset(icon);
-    if (FActive) Notify(NIM_MODIFY);
+    if (FAdded) Notify(NIM_MODIFY);
 }
 
 HICON TRxTrayIcon::Icon() const {
@@ -86,15 +85,36 @@ HICON TRxTrayIcon::Icon() const {
 void TRxTrayIcon::SetHint(const std::string& value) {
     if (value == FHint) return;
     FHint = value;
-    if (FActive) Notify(NIM_MODIFY);
+    if (FAdded) Notify(NIM_MODIFY);
 }
 
 void TRxTrayIcon::Loaded() {
     TComponent::Loaded();
-    if (IsDesigning() || FActive) return;
-    FActive = true;
+    if (IsDesigning()) return;
+    FLoaded = true;
+    if (FActive) Add();
+}
+
+void TRxTrayIcon::SetActive(bool value) {
+    FActive = value;
+    if (!FLoaded) return;
+    if (value)
+        Add();
+    else
+        Remove();
+}
+
+void TRxTrayIcon::Add() {
+    if (FAdded) return;
+    FAdded = true;
     // A refusal leaves the program without an icon; nothing is reported.
     Notify(NIM_ADD);
+}
+
+void TRxTrayIcon::Remove() {
+    if (!FAdded) return;
+    FAdded = false;
+    Notify(NIM_DELETE);
 }
 
 void TRxTrayIcon::Notification(TComponent* AComponent, TOperation Operation) {
@@ -123,7 +143,7 @@ bool TRxTrayIcon::WindowMessage(UINT msg, WPARAM, LPARAM lParam) {
     }
     if (msg == FTaskbarCreated && FTaskbarCreated != 0) {
         // A new notification area knows nothing of us; a shell that kept the icon refuses the add.
-        if (FActive && !Notify(NIM_ADD)) Notify(NIM_MODIFY);
+        if (FAdded && !Notify(NIM_ADD)) Notify(NIM_MODIFY);
         return true;
     }
     if (msg == WM_EXITMENULOOP) MenuClosed();

@@ -38,8 +38,10 @@ class TRxTrayIcon : public TComponent {
     // A left click, at the release of the button.
     TMouseEvent OnClick;
 
-    // In the notification area from the owner's load until destruction.
+    // In the notification area from the owner's load until destruction, while active (from the start). Made
+    // active after the load, the icon is added at once; made inactive, it goes.
     bool Active() const { return FActive; }
+    void SetActive(bool value);
     // The hidden window that receives the icon's notices.
     HWND Handle();
 
@@ -54,13 +56,17 @@ class TRxTrayIcon : public TComponent {
     void ShowMenu();
     void MenuClosed();
     bool Notify(DWORD message);
+    void Add();
+    void Remove();
 
     std::unique_ptr<TTrayWindow> FWindow;
     ScopedIcon FIcon;
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr; // not owned: a component of the same owner
     const UINT FTaskbarCreated;
-    bool FActive = false;
+    bool FActive = true;
+    bool FLoaded = false;
+    bool FAdded = false;
     bool FLeftPressed = false;
     bool FRightPressed = false;
     bool FMenuOpen = false;

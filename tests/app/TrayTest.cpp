@@ -280,7 +280,24 @@ TEST(TrayIconAlone, IsAddedWithoutTipAtLoadFollowsEveryTipChangeAndGoesAtDestruc
     EXPECT_EQ(ShownTrayIcons().size(), before);
 }
 
-TEST(TrayIconOfThePanel, IsAddedAtLoadWithTheFirstTipAndRemovedAtDestruction) {
+TEST(TrayIconAlone, InactiveAtTheLoadItWaitsUntilMadeActiveAndGoesWhenMadeInactive) {
+    auto* owner = new TForm(nullptr);
+    auto* icon = new TRxTrayIcon(owner);
+    icon->SetActive(false);
+    const size_t before = ShownTrayIcons().size();
+    owner->AfterConstruction();
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+    icon->SetHint("waited");
+    icon->SetActive(true);
+    EXPECT_EQ(ShownTrayIcons().size(), before + 1);
+    EXPECT_EQ(LastShownTip(), "waited");
+    icon->SetActive(false);
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+    owner->Free();
+    EXPECT_EQ(ShownTrayIcons().size(), before);
+}
+
+TEST(TrayIconOfThePanel, IsAddedAtStartUpWithTheFirstTipAndRemovedAtDestruction) {
     RemoveSettingsFile();
     const size_t before = ShownTrayIcons().size();
     frmMain = new TfrmMain(nullptr);
