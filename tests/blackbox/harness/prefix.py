@@ -142,12 +142,21 @@ def make_twin(prefix):
 
 
 def make_copy(prefix, copy):
-    """A prefix made anew from a prepared one: its large files hard links, the files that Wine rewrites copies."""
+    """A prefix made anew from a prepared one: its large files hard links, the files that Wine rewrites copies,
+    its temporary folders empty."""
     shutil.rmtree(copy, ignore_errors=True)
     subprocess.run(["cp", "-al", prefix, copy], check=True)
     # The run's settings file, set aside or not, stays the run's alone: a copy starts without it.
     for path in glob.glob(settings_file(copy) + "*"):
         os.remove(path)
+    # Temporary files are the run's alone, and a program rewrites a file there in place: linked, the copy's
+    # report of the field check would be the one that the other prefix's check has just written.
+    temps = glob.glob(os.path.join(copy, "drive_c", "users", "*", "Temp"))
+    temps.append(os.path.join(copy, "drive_c", "windows", "temp"))
+    for temp in temps:
+        if os.path.isdir(temp) and not os.path.islink(temp):
+            shutil.rmtree(temp)
+            os.mkdir(temp)
     # Wine rewrites these in place: each prefix gets its own.
     for folder, _dirs, files in os.walk(copy):
         for name in files:
