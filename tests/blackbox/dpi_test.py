@@ -106,9 +106,10 @@ def number_field(app):
     children = [w for w in app.panel_children() if w.visible]
     field = [w for w in panel_controls(app) if w.cls == "KvintraControl"][0]
     parts = [w for w in children if w.hwnd != field.hwnd and inside(rect(w), rect(field))]
-    edit = [w for w in parts if w.cls.upper() == "EDIT"][0]
-    button = [w for w in parts if w.cls == "KvintraControl"][0]
-    return field, edit, button
+    edits = [w for w in parts if w.cls.upper() == "EDIT"]
+    buttons = [w for w in parts if w.cls == "KvintraControl"]
+    assert edits and buttons, "the number field %r and what lies inside it: %r (of %r)" % (field, parts, children)
+    return field, edits[0], buttons[0]
 
 
 def check_number_field(app, shot):

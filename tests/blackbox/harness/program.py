@@ -99,6 +99,9 @@ class App:
             timeout = wine.patience(self.exe, 30)
         placed = (lambda: self.display_at(*display_at)) if display_at else self.display
         wait_for(lambda: self.panel_shown() and placed(), timeout=timeout, what="control panel and placed display")
+        # The display is placed during the panel's first paint, which goes on to show it there and to move the
+        # panel: the panel tells its caption only once that paint is over and everything stands in its place.
+        wait_for(lambda: self.panel_caption() == "Kvintra", timeout=timeout, what="the program answering")
         return self
 
     def start_another(self, timeout):
@@ -142,6 +145,11 @@ class App:
         if found is not None:
             self.panel_hwnd = found.hwnd
         return found
+
+    def panel_caption(self):
+        """The panel's caption as it answers now: "" while its program is busy."""
+        p = self.panel()
+        return p.text if p is not None else ""
 
     def panel_shown(self):
         # One reading: the window may go between two.
