@@ -13,6 +13,8 @@ WM_CLOSE = 0x0010
 MOD_WIN, VK_HOME = 0x0008, 0x24
 # Both windows of ours are of this class: the control panel with its caption, the display without one.
 CLASS = "KvintraControl"
+# The control panel's caption, by which it is found; a program busy in a paint or a flash tells none.
+CAPTION = "Kvintra"
 # Longer than the double-click time, so that two clicks on the tray icon stay two clicks.
 BETWEEN_CLICKS = 0.7
 # The number band at rest: white digits on black; a flash turns the band white.
@@ -101,7 +103,7 @@ class App:
         wait_for(lambda: self.panel_shown() and placed(), timeout=timeout, what="control panel and placed display")
         # The display is placed during the panel's first paint, which goes on to show it there and to move the
         # panel: the panel tells its caption only once that paint is over and everything stands in its place.
-        wait_for(lambda: self.panel_caption() == "Kvintra", timeout=timeout, what="the program answering")
+        wait_for(lambda: self.panel_caption() == CAPTION, timeout=timeout, what="the program answering")
         return self
 
     def start_another(self, timeout):
@@ -141,7 +143,7 @@ class App:
         windows = self.probe.windows()
         if self.panel_hwnd is not None:
             return next((w for w in windows if w.hwnd == self.panel_hwnd), None)
-        found = next((w for w in windows if w.cls == CLASS and w.text == "Kvintra"), None)
+        found = next((w for w in windows if w.cls == CLASS and w.text == CAPTION), None)
         if found is not None:
             self.panel_hwnd = found.hwnd
         return found
