@@ -410,7 +410,6 @@ void TfrmMain::FormPaint(TObject*) {
     FPaintedOnce = true;
     Milestone(smPanelPainted);
     spMonitorChange(nullptr);
-    Milestone(smDisplayPlaced);
     // A start-up that stopped with an error before its flash still gets its icon, the way back to the panel.
     RxTrayIcon1->SetActive(true);
 }
@@ -509,6 +508,10 @@ void TfrmMain::spMonitorChange(TObject*) {
     if (!plan.Possible) return;
     // One move: moved and sized in four steps, the display would be docked and repainted twice.
     frmBigshow->PlaceAt(plan.Display);
+    Milestone(smDisplayPlaced);
+    // Painted at once where it lands: left to the loop, its paint came behind the control panel's and showed
+    // some 70 ms later at start-up.
+    frmBigshow->Update();
     if (plan.PanelLeft) {
         SetLeft(*plan.PanelLeft);
     } else if (Visible()) {

@@ -23,7 +23,7 @@ class TraceOutput : NonCopyable {
         si.dwFlags |= STARTF_USESTDHANDLES;
         si.hStdOutput = FFile.Get();
     }
-    // Each milestone's moment in ms after the given start of the counter; -1 for one that never came.
+    // Each milestone's first moment in ms after the given start of the counter; -1 for one that never came.
     std::vector<double> MillisecondsAfter(const LARGE_INTEGER& start) const {
         std::vector<double> ms(smMilestoneCount, -1);
         LARGE_INTEGER freq;
@@ -35,7 +35,7 @@ class TraceOutput : NonCopyable {
             int m = -1;
             long long ticks = 0;
             if (sscanf(text.substr(at, end - at).c_str(), "kvintra-trace %d %lld", &m, &ticks) == 2 &&
-                m >= 0 && m < smMilestoneCount)
+                m >= 0 && m < smMilestoneCount && ms[static_cast<size_t>(m)] < 0)
                 ms[static_cast<size_t>(m)] = (ticks - start.QuadPart) * 1000.0 / freq.QuadPart;
         }
         return ms;

@@ -257,6 +257,10 @@ void TWinControl::Repaint() {
     UpdateWindow(Wnd());
 }
 
+void TWinControl::Update() {
+    if (Wnd()) RedrawWindow(Wnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void TWinControl::SetFocus() {
     if (Wnd()) ::SetFocus(Wnd());
 }

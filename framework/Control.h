@@ -68,6 +68,8 @@ class TWinControl : public TComponent, public TWindowTarget {
     void Invalidate();
     // Paints at once, without waiting for the message loop.
     void Repaint();
+    // Paints now what waits to be painted, in the window and in every window inside it.
+    void Update();
     void SetFocus();
 
     // Docks the children in creation order: top bands, then bottom bands, then the one that fills.

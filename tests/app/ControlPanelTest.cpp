@@ -310,6 +310,21 @@ TEST_F(ControlPanelTest, TheDisplayGoesHiddenOntoAnotherMonitorButStaysUpOnItsOw
     EXPECT_EQ(frmBigshow->Width(), 1022);
 }
 
+TEST_F(ControlPanelTest, TheDisplayIsPaintedAtOnceWhereItLands) {
+    frmMain->Show();
+    ASSERT_TRUE(PumpUntil([] { return frmMain->PaintedOnce(); }));
+    const auto nothingLeftToPaint = [] {
+        for (HWND w : {frmBigshow->Handle(), frmBigshow->pnTop->Handle(), frmBigshow->pnSiffra->Handle(),
+                       frmBigshow->SecretPanel1->Handle(), frmBigshow->pnBottom->Handle()})
+            if (GetUpdateRect(w, nullptr, FALSE)) return false;
+        return true;
+    };
+    frmMain->Button3Click(nullptr); // onto the other monitor, no message handled since
+    EXPECT_TRUE(nothingLeftToPaint());
+    frmMain->Button3Click(nullptr);
+    EXPECT_TRUE(nothingLeftToPaint());
+}
+
 TEST_F(ControlPanelTest, StoredNumberAboveTheCountIsKeptAndUsesTheLastMonitor) {
     frmMain->spMonitor->SetText("3"); // as a restore before the bound was lowered leaves it
     EXPECT_EQ(frmMain->spMonitor->Text(), "3");
