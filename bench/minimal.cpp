@@ -1,7 +1,9 @@
 // The yardstick: the smallest Win32 program that opens one painted window, built like kvintra.exe. With
 // "--full" the window covers the second monitor (or the only one) but a pixel on each side, as the display
 // does; with "--ticker" as well, a line of text moves along its bottom edge as the display's sponsor line
-// does.
+// does. With "--order" it takes the steps of kvintra's start-up that must stay, and nothing else: the window
+// shown over the primary monitor, the 400 ms of the first flash, a second window shown, whose first paint
+// moves the first one hidden onto the second monitor and paints it there.
 #include <windows.h>
 #include <cstring>
 
@@ -41,9 +43,38 @@ static BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM data) {
     return found[1].left == found[1].right; // stop at the second
 }
 
+// "--order": the window that moves at the second window's first paint, and where it goes.
+static HWND orderMoved = nullptr;
+static RECT orderTarget = {};
+
 static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DESTROY) PostQuitMessage(0);
+    if (msg == WM_PAINT && orderMoved && wnd != orderMoved) {
+        const HWND moved = orderMoved;
+        orderMoved = nullptr;
+        ShowWindow(moved, SW_HIDE);
+        SetWindowPos(moved, nullptr, orderTarget.left, orderTarget.top, orderTarget.right - orderTarget.left,
+                     orderTarget.bottom - orderTarget.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        ShowWindow(moved, SW_SHOWNA);
+        UpdateWindow(moved);
+    }
     return DefWindowProcA(wnd, msg, wParam, lParam);
+}
+
+// The first window over the primary monitor, owned by the second, which shows after the 400 ms.
+static HWND ShowInOrder(HINSTANCE instance, const RECT& primary, const RECT& target) {
+    HWND second = CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 10, 10, 330, 200, nullptr,
+                                nullptr, instance, nullptr);
+    HWND first = CreateWindowExA(WS_EX_TOOLWINDOW, "MinimalWindow", "Minimal", WS_POPUP, primary.left,
+                                 primary.top, primary.right - primary.left, primary.bottom - primary.top,
+                                 second, nullptr, instance, nullptr);
+    ShowWindow(first, SW_SHOWNA);
+    UpdateWindow(first);
+    Sleep(400);
+    orderMoved = first;
+    orderTarget = target;
+    ShowWindow(second, SW_SHOWNORMAL);
+    return second;
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
@@ -57,12 +88,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     RECT monitors[2] = {};
     EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(monitors));
     const RECT m = monitors[1].right > monitors[1].left ? monitors[1] : monitors[0];
-    HWND wnd =
-        full ? CreateWindowA("MinimalWindow", "Minimal", WS_POPUP, m.left + 1, m.top + 1,
-                             m.right - m.left - 2, m.bottom - m.top - 2, nullptr, nullptr, instance, nullptr)
-             : CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300, nullptr,
-                             nullptr, instance, nullptr);
-    ShowWindow(wnd, show);
+    const RECT inside = {m.left + 1, m.top + 1, m.right - 1, m.bottom - 1};
+    HWND wnd = nullptr;
+    if (strstr(cmdLine, "--order")) {
+        wnd = ShowInOrder(instance, monitors[0], inside);
+    } else {
+        wnd = full ? CreateWindowA("MinimalWindow", "Minimal", WS_POPUP, inside.left, inside.top,
+                                   inside.right - inside.left, inside.bottom - inside.top, nullptr, nullptr,
+                                   instance, nullptr)
+                   : CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300,
+                                   nullptr, nullptr, instance, nullptr);
+        ShowWindow(wnd, show);
+    }
     if (strstr(cmdLine, "--ticker")) CloseHandle(CreateThread(nullptr, 0, Ticker, wnd, 0, nullptr));
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)

@@ -264,7 +264,7 @@ std::vector<std::vector<Sample>> Measure(const std::vector<const Target*>& targe
     for (int i = 0; i < kRuns; ++i)
         for (size_t k = 0; k < targets.size(); ++k) {
             Sample s = RunOnce(*targets[k]);
-            if (s.FirstMs < 0) {
+            if (s.FirstSeenMs < 0) {
                 printf("%s: no complete window within %.0f s\n", targets[k]->Label, kLimitMs / 1000);
                 continue;
             }
@@ -341,9 +341,17 @@ int main(int argc, char** argv) {
     const Target minimal = {"minimal", argv[2], " --full",
                             700,       0.003,   {{0.003, plain}, {0.5, plain}, {0.997, plain}},
                             -1,        0,       false};
-    const std::vector<std::vector<Sample>> runs = Measure({&minimal, &kvintra, &traced});
+    // The same program taking only the steps of kvintra's start-up that must stay: what its order costs here.
+    Target ordered = minimal;
+    ordered.Label = "minimal order";
+    ordered.Arguments = " --full --order";
+    ordered.FlashMs = kFlashMs;
+    const std::vector<std::vector<Sample>> runs = Measure({&minimal, &kvintra, &traced, &ordered});
     const Sample base = Report(minimal, runs[0]), ours = Report(kvintra, runs[1]);
     Report(traced, runs[2]);
+    const double orderMs = MedianOf(runs[3], [](const Sample& s) { return s.SettledMs; });
+    printf("%-14s %-24s settled in place %7.1f ms   %-27s (median of %zu)\n", ordered.Label, "", orderMs, "",
+           runs[3].size());
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
     printf("\n");
     PrintBreakdown(runs[2]);
@@ -359,6 +367,7 @@ int main(int argc, char** argv) {
            "spell):\n");
     PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
     PrintGoal("settled in place", ours.SettledMs / base.FirstMs, "x", 1.5);
+    printf("    the minimal program in kvintra's order: %.2fx\n", orderMs / base.FirstMs);
     PrintGoal("peak working set", ours.PeakMiB / base.PeakMiB, "x", 1.25);
     if (!idle.Percents.empty()) PrintGoal("idle CPU with the sponsor line", Median(idle.Percents), " %", 0.5);
     return 0;
