@@ -23,7 +23,7 @@ def programs(preset):
 def main(args):
     preset = "windows-x86" if args[:1] == ["x86"] else "windows-x64"
     with Session(screens=SCREENS):
-        say("Measuring: each program started ten times in turns, then kvintra idle for 30 s (two minutes; "
+        say("Measuring: each program started ten times in turns, then kvintra idle for 30 s (three minutes; "
             "far longer for 32-bit programs under qemu)")
         return run_command([wine.WINE] + programs(preset), cwd=ROOT)
 
