@@ -1,9 +1,10 @@
 // The yardstick: the smallest Win32 program that opens one painted window, built like kvintra.exe. With
 // "--full" the window covers the second monitor (or the only one) but a pixel on each side, as the display
 // does; with "--ticker" as well, a line of text moves along its bottom edge as the display's sponsor line
-// does. With "--order" it takes the steps of kvintra's start-up that must stay, and nothing else: the window
-// shown over the primary monitor, the 400 ms of the first flash, a second window shown, whose first paint
-// moves the first one hidden onto the second monitor and paints it there.
+// does; with "--wake" instead, a thread only wakes as often, drawing nothing. With "--order" it takes the
+// steps of kvintra's start-up that must stay, and nothing else: the window shown over the primary monitor,
+// the 400 ms of the first flash, a second window shown, whose first paint moves the first one hidden onto the
+// second monitor and paints it there.
 #include <windows.h>
 #include <cstring>
 
@@ -34,6 +35,17 @@ static DWORD WINAPI Ticker(LPVOID param) {
         BitBlt(dc, left, top, width, height, strip, step, 0, SRCCOPY);
         ReleaseDC(wnd, dc);
         GdiFlush();
+    }
+}
+
+// What any step of the line costs before it draws: the wait, as the sponsor line's thread waits.
+static DWORD WINAPI Waker(LPVOID) {
+    for (;;) {
+        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT) == WAIT_OBJECT_0) {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            }
+        }
     }
 }
 
@@ -101,6 +113,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
         ShowWindow(wnd, show);
     }
     if (strstr(cmdLine, "--ticker")) CloseHandle(CreateThread(nullptr, 0, Ticker, wnd, 0, nullptr));
+    if (strstr(cmdLine, "--wake")) CloseHandle(CreateThread(nullptr, 0, Waker, nullptr, 0, nullptr));
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)
         DispatchMessageA(&msg);

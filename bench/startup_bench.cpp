@@ -7,6 +7,7 @@
 #include <tlhelp32.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -324,9 +325,11 @@ void PrintIdleCpu(const char* who, const IdleCpu& idle) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe\n");
+        printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe [--no-idle]\n");
         return 2;
     }
+    // The harness reads the idle CPU itself where it can read the kernel's exact times.
+    const bool idleHere = !(argc > 4 && strcmp(argv[4], "--no-idle") == 0);
     // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
     // where no text reaches.
     const COLORREF band = RGB(45, 45, 45);
@@ -355,14 +358,16 @@ int main(int argc, char** argv) {
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
     printf("\n");
     PrintBreakdown(runs[2]);
-    printf("\n");
-    const IdleCpu idle = MeasureIdleCpu(kvintra);
-    PrintIdleCpu("kvintra idle with the sponsor line", idle);
-    // The same steps in the smallest program that takes them: what a moving line costs under this system.
-    Target ticker = minimal;
-    ticker.Arguments = " --full --ticker";
-    const IdleCpu floor = MeasureIdleCpu(ticker);
-    PrintIdleCpu("minimal with a line moved as the sponsor line", floor);
+    IdleCpu idle;
+    if (idleHere) {
+        printf("\n");
+        idle = MeasureIdleCpu(kvintra);
+        PrintIdleCpu("kvintra idle with the sponsor line", idle);
+        // The same steps in the smallest program that takes them: what a moving line costs under this system.
+        Target ticker = minimal;
+        ticker.Arguments = " --full --ticker";
+        PrintIdleCpu("minimal with a line moved as the sponsor line", MeasureIdleCpu(ticker));
+    }
     printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
            "spell):\n");
     PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
