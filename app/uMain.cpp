@@ -5,9 +5,9 @@
 #include "display/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
+#include "framework/Shell.h"
 #include "framework/TextRoom.h"
 #include "resources/resource.h"
-#include <shellapi.h>
 #include <chrono>
 #include <exception>
 
@@ -492,7 +492,7 @@ void TfrmMain::Vebtorp1Click(TObject*) {
 }
 
 void TfrmMain::ShellOpen(const std::string& path) {
-    ShellExecuteA(nullptr, nullptr, path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellOpenDocument(path.c_str());
 }
 
 std::vector<MonitorEntry> TfrmMain::MonitorEntries() const {

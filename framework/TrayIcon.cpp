@@ -3,7 +3,7 @@
 #include "TrayIcon.h"
 #include "Control.h"
 #include "Menu.h"
-#include <shellapi.h>
+#include "Shell.h"
 #include <utility>
 
 namespace {
@@ -133,7 +133,7 @@ bool TRxTrayIcon::Notify(DWORD message) {
         nid.hIcon = FIcon.Get();
         lstrcpynA(nid.szTip, TrayShownTip(FHint).c_str(), sizeof(nid.szTip));
     }
-    return Shell_NotifyIconA(message, &nid) != FALSE;
+    return ShellNotifyIcon(message, &nid);
 }
 
 bool TRxTrayIcon::WindowMessage(UINT msg, WPARAM, LPARAM lParam) {

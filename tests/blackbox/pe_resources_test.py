@@ -88,6 +88,12 @@ def check_imports(pe):
     assert not newer, newer
 
 
+def check_starts_without_the_shell(pe):
+    """kvintra.exe loads shell32.dll, and all that it brings, at the tray icon's first call during the first
+    flash: imported, it would hold up every start before the display shows."""
+    assert "shell32.dll" not in pe.imports(), sorted(pe.imports())
+
+
 def check_build(path, machine, pe32_plus, manifest, version, ico):
     """A program of the release (kvintra.exe or kvintra-kontroll.exe), named as its file is named."""
     assert os.path.isfile(path), path + " is missing: build that preset first (scripts/test.sh does)"
@@ -116,6 +122,7 @@ def main():
     for name, option, machine, pe32_plus, manifest in BUILDS:
         try:
             check_build(getattr(args, option), machine, pe32_plus, manifest, args.version, args.icon)
+            check_starts_without_the_shell(peread.PeFile(getattr(args, option)))
             print("ok", name)
         except AssertionError as e:
             print("FAILED", name + ":", e)
