@@ -8,6 +8,15 @@
 #include <windows.h>
 #include <cstring>
 
+// One step's wait, as the sponsor line's thread waits: 30 ms, or less when a message comes.
+static void WaitAStep() {
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+}
+
 // A line of text drawn once off screen, then a pixel further along every 30 ms: each step waits as the
 // sponsor line's thread does and copies the line's whole width, the most that one of its steps copies.
 static DWORD WINAPI Ticker(LPVOID param) {
@@ -26,11 +35,7 @@ static DWORD WINAPI Ticker(LPVOID param) {
     for (int x = 0; x < 2 * width; x += 200)
         TextOutA(strip, x, 2, "Sponsor line  ", 14);
     for (int step = 0;; step = (step + 1) % width) {
-        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT) == WAIT_OBJECT_0) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            }
-        }
+        WaitAStep();
         HDC dc = GetDC(wnd);
         BitBlt(dc, left, top, width, height, strip, step, 0, SRCCOPY);
         ReleaseDC(wnd, dc);
@@ -38,15 +43,10 @@ static DWORD WINAPI Ticker(LPVOID param) {
     }
 }
 
-// What any step of the line costs before it draws: the wait, as the sponsor line's thread waits.
+// What any step of the line costs before it draws: the wait alone.
 static DWORD WINAPI Waker(LPVOID) {
-    for (;;) {
-        if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT) == WAIT_OBJECT_0) {
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            }
-        }
-    }
+    for (;;)
+        WaitAStep();
 }
 
 static BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM data) {
