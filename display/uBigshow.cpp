@@ -49,7 +49,6 @@ TfrmBigshow::TfrmBigshow(TComponent* AOwner) : TForm(AOwner) {
 
     // Alt+F4 on the display must not take it off the players' monitor: only the program's end closes it.
     OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
-    CreateChildHandles();
 }
 
 TfrmBigshow::~TfrmBigshow() {
@@ -59,6 +58,8 @@ TfrmBigshow::~TfrmBigshow() {
 
 void TfrmBigshow::FormCreate(TObject*) {
     ScaleToScreen();
+    // Made at their scaled size: made with the bands, the windows would each be moved several times.
+    CreateChildHandles();
     SecretPanel1->SetActive(true);
 }
 

@@ -99,10 +99,7 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         if (!IsStock()) {
             UpdateBoundsFromWindow();
-            Realign();
-            for (TWinControl* child : FControls)
-                child->ApplyAnchors();
-            Resized();
+            FollowNewSize();
         }
         break;
     case WM_MOVE:
@@ -149,7 +146,18 @@ void TWinControl::SetBoundsRaw(int left, int top, int width, int height) {
     FHeight = height;
     if (Wnd())
         SetWindowPos(Wnd(), nullptr, left, top, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0));
+                     SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0)); // its WM_SIZE follows
+    else if (resized)
+        FollowNewSize();
+}
+
+// Docked and anchored children keep to the new size whether or not the windows exist yet: a control built
+// and sized before its window is made has the same layout as one sized with its window.
+void TWinControl::FollowNewSize() {
+    Realign();
+    for (TWinControl* child : FControls)
+        child->ApplyAnchors();
+    Resized();
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

@@ -105,6 +105,7 @@ class TWinControl : public TComponent, public TWindowTarget {
     bool IsStock() const { return FStockProc.Window() != nullptr; }
     void RememberAnchorDistances();
     void ApplyAnchors();
+    void FollowNewSize();
 
     TBoundWindow FOwnWindow{*this}; // a window of our own class
     TSwappedProc FStockProc{*this}; // or a stock control, its procedure swapped for ours

@@ -56,6 +56,34 @@ TEST_F(ControlWindows, SiblingsGetTheirWindowsInCreationOrderWhicheverIsAskedFir
     EXPECT_EQ(GetNextDlgTabItem(form->Handle(), second->Handle(), FALSE), third->Handle());
 }
 
+// A band docked at the top and a button kept at the right edge follow their parent's new size the same way
+// before the windows exist as with them.
+TEST_F(ControlWindows, ChildrenFollowTheirParentsSizeWhetherOrNotTheWindowsExist) {
+    auto* parent = Add<TPanel>(0);
+    auto* band = new TPanel(form);
+    band->SetParent(parent);
+    band->SetBounds(0, 0, 50, 10);
+    band->SetAlign(alTop);
+    auto* button = new TButton(form);
+    button->SetParent(parent);
+    button->SetBounds(70, 12, 40, 10); // 10 pixels from the right edge
+    button->SetAnchors(akTop | akRight);
+    auto layout = [&] {
+        return std::vector<int>{band->Width(), band->Height(), button->Left(), button->Width()};
+    };
+    const std::vector<int> expected = {220, 10, 170, 40};
+
+    parent->SetBounds(10, 0, 220, 60);
+    EXPECT_FALSE(parent->HandleAllocated());
+    EXPECT_EQ(layout(), expected) << "before the windows";
+    form->Show();
+    PumpPending();
+    RECT r;
+    GetClientRect(band->Handle(), &r);
+    EXPECT_EQ(r.right, 220) << "the band's window";
+    EXPECT_EQ(layout(), expected) << "with the windows";
+}
+
 // Every pixel of the band as the window shows it.
 std::vector<COLORREF> BandPixels(TPanel* band) {
     RECT r;
