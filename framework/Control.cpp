@@ -105,8 +105,20 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
         if (!IsStock()) UpdateBoundsFromWindow();
         break;
+    case WM_NCPAINT:
+        // Without a frame there is nothing outside the client area to paint, and the default handling would
+        // still get a device context for it, each time the window shows.
+        if (!IsStock() && !HasFrame()) return 0;
+        break;
     }
     return DefaultHandler(msg, wParam, lParam);
+}
+
+bool TWinControl::HasFrame() const {
+    RECT outer, client;
+    GetWindowRect(Wnd(), &outer);
+    GetClientRect(Wnd(), &client);
+    return outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
 }
 
 void TWinControl::UpdateBoundsFromWindow() {

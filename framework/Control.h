@@ -106,6 +106,7 @@ class TWinControl : public TComponent, public TWindowTarget {
     void RememberAnchorDistances();
     void ApplyAnchors();
     void FollowNewSize();
+    bool HasFrame() const;
 
     TBoundWindow FOwnWindow{*this}; // a window of our own class
     TSwappedProc FStockProc{*this}; // or a stock control, its procedure swapped for ours
