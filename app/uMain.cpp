@@ -143,7 +143,8 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     MakeTrayMenu();
     BindEvents();
     // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
-    // known; the controls' windows are made at the first showing, after the display has appeared.
+    // known; the controls' windows are made at the first showing, after the display has appeared, and the
+    // icons during the first flash.
     SetDpi(FDpiSource.OfWindow(Handle()));
     ArrangeControls(0, 0);
 }
@@ -173,7 +174,6 @@ void TfrmMain::SetDpi(int dpi) {
     Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
     for (const LaidOutControl& c : LaidOutControls())
         c.Control->Font().SetHeight(FontHeightAt(c.Row, dpi));
-    LoadIcons();
 }
 
 void TfrmMain::ArrangeControls(int clientWidth, int clientHeight) {
@@ -203,6 +203,7 @@ void TfrmMain::LoadIcons() {
 
 void TfrmMain::DpiChanged(int dpi, const RECT& suggested) {
     SetDpi(dpi);
+    LoadIcons();
     SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
               suggested.bottom - suggested.top);
     ArrangeControls(ClientWidth(), ClientHeight());
@@ -296,6 +297,9 @@ void TfrmMain::FormCreate(TObject*) {
 }
 
 void TfrmMain::FinishStartUp() {
+    // Here rather than with the panel: a window's new icon goes to the window system at once, which held up
+    // the display by some milliseconds.
+    LoadIcons();
     RxTrayIcon1->SetActive(true);
     ShowMonitorCount();
     // The duplicate check runs even when setting up a hot key failed.
@@ -521,6 +525,7 @@ void TfrmMain::spMonitorChange(TObject*) {
 }
 
 void TfrmMain::BeforeShow() {
+    if (!FSmallIcon) LoadIcons(); // start-up stopped before its flash
     int index = Screen.MonitorIndexOfWindow(Handle());
     if (index < 0) {
         // The monitor layout changed since the list was taken.

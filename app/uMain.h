@@ -86,7 +86,8 @@ class TfrmMain : public TForm {
     bool PaintedOnce() const { return FPaintedOnce; }
 
   protected:
-    // The showing rule: a panel on another monitor comes onto the first monitor of the list.
+    // The showing rule: a panel on another monitor comes onto the first monitor of the list. A panel shown
+    // before start-up has finished gets its icons here.
     void BeforeShow() override;
     // Another scale: fonts, controls and icons again for it, in the rectangle Windows suggests.
     void DpiChanged(int dpi, const RECT& suggested) override;
@@ -116,10 +117,11 @@ class TfrmMain : public TForm {
     // The controls of the layout table with their rows, in tab order.
     std::vector<LaidOutControl> LaidOutControls() const;
     std::vector<LayoutItem> LayoutItems(int dpi) const;
-    // Fonts and icons for a scale.
+    // Fonts for a scale.
     void SetDpi(int dpi);
     // The controls for the scale in a client area of at least this size, larger where they need it.
     void ArrangeControls(int clientWidth, int clientHeight);
+    // The window's and the tray's icons for the scale.
     void LoadIcons();
 
     // The start-up steps in their order, and the one at the end.

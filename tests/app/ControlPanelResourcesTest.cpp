@@ -2,6 +2,7 @@
 // manifest.
 #include "app/uMain.h"
 #include "framework/Exception.h"
+#include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +24,8 @@ IconSize SizeOf(HICON icon) {
 
 class ControlPanelResourcesTest : public testing::Test {
   protected:
-    // Built without its creation handler: the icon and the guard come with construction.
+    // Built without its creation handler: the guard comes with construction, the icons with the first showing
+    // of a panel whose start-up has not run.
     void SetUp() override { frmMain = new TfrmMain(nullptr); }
     void TearDown() override {
         if (frmMain) frmMain->Free();
@@ -48,14 +50,18 @@ void ExpectWindowIconsFor(int dpi) {
 }
 
 TEST_F(ControlPanelResourcesTest, WindowCarriesTheProgramIconAtBothSizes) {
+    frmMain->Show();
     ExpectWindowIconsFor(SystemDpi());
     EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, GetSystemMetrics(SM_CXSMICON));
 }
 
-// On a monitor at 150 %, and then dragged to one at 200 %: the window's icons follow the panel's monitor, the
-// tray's the primary monitor, where the notification area is.
+// Started on a monitor at 150 %, and then dragged to one at 200 %: the window's icons, there before the panel
+// first shows, follow the panel's monitor, the tray's the primary monitor, where the notification area is.
 TEST(ControlPanelIcons, FollowTheScaleOfTheirMonitors) {
+    RemoveSettingsFile();
     frmMain = new TfrmMain(nullptr, TDpiSource::PerMonitor([](HMONITOR) { return 144; }));
+    frmMain->AfterConstruction(); // the start-up, with its first flash
+    ASSERT_FALSE(frmMain->Visible());
     ExpectWindowIconsFor(144);
     EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, SystemMetricForDpi(SM_CXSMICON, 144));
     RECT suggested = {100, 100, 800, 500};
@@ -64,6 +70,7 @@ TEST(ControlPanelIcons, FollowTheScaleOfTheirMonitors) {
     ExpectWindowIconsFor(192);
     EXPECT_EQ(SizeOf(frmMain->RxTrayIcon1->Icon()).Width, SystemMetricForDpi(SM_CXSMICON, 144));
     frmMain->Free();
+    RemoveSettingsFile();
 }
 
 TEST_F(ControlPanelResourcesTest, HoldsOneGuardAndRefusesASecond) {
