@@ -24,6 +24,7 @@ PlacementPlan PlanPlacement(const std::vector<MonitorEntry>& monitors, int monit
     if (i < 0) return plan;
     const TRectBounds& m = *monitors[static_cast<size_t>(i)];
     plan.Possible = true;
+    plan.Monitor = m;
     plan.Display = {m.Left + kMargin, m.Top + kMargin, m.Width - 2 * kMargin, m.Height - 2 * kMargin};
     const int j = i == 0 ? 1 : 0;
     if (Usable(monitors, j)) plan.PanelLeft = monitors[static_cast<size_t>(j)]->Left + kPanelOffset;

@@ -10,7 +10,8 @@ using MonitorEntry = std::optional<TRectBounds>;
 
 struct PlacementPlan {
     bool Possible = false;        // false only when no monitor at all has bounds
-    TRectBounds Display;          // one pixel inside the display's monitor
+    TRectBounds Monitor;          // the display's monitor, whose size the display is laid out for
+    TRectBounds Display;          // one pixel inside it
     std::optional<int> PanelLeft; // the other monitor's left + 10; none when there is no other monitor
 };
 

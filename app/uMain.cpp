@@ -511,7 +511,7 @@ void TfrmMain::spMonitorChange(TObject*) {
     PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
     if (!plan.Possible) return;
     // One move: moved and sized in four steps, the display would be docked and repainted twice.
-    frmBigshow->PlaceAt(plan.Display);
+    frmBigshow->PlaceAt(plan.Display, plan.Monitor);
     Milestone(smDisplayPlaced);
     // Painted at once where it lands: left to the loop, its paint came behind the control panel's and showed
     // some 70 ms later at start-up.

@@ -7,15 +7,22 @@
 
 TfrmBigshow* frmBigshow = nullptr;
 
+namespace {
+// What the scaling changes of a band, as designed.
+void SetDesignSize(TPanel* p, const BandLayout& band) {
+    p->SetBounds(band.Left, band.Top, band.Width, band.Height);
+    p->Font().SetHeight(band.FontHeight);
+}
+} // namespace
+
 template <class P> P* TfrmBigshow::MakeBand(const BandLayout& band) {
     auto* p = new P(this);
     p->SetName(band.Name);
     p->SetParent(this);
-    p->SetBounds(band.Left, band.Top, band.Width, band.Height);
+    SetDesignSize(p, band);
     p->SetAlign(band.Align);
     p->SetColor(band.Color);
     p->Font().SetName(band.FontName);
-    p->Font().SetHeight(band.FontHeight);
     p->Font().SetBold(true);
     p->Font().SetColor(band.FontColor);
     p->SetCaption(band.Caption);
@@ -67,7 +74,17 @@ void TfrmBigshow::ScaleToScreen() {
     ScaleToScreenSize(TScreen::Width(), TScreen::Height());
 }
 
+void TfrmBigshow::RestoreDesignLayout() {
+    SetBounds(Left(), Top(), kDesignClientWidth, kDesignClientHeight);
+    SetDesignSize(pnTop, kTopBand);
+    SetDesignSize(pnSiffra, kNumberBand);
+    SetDesignSize(SecretPanel1, kSponsorBand);
+    SetDesignSize(pnBottom, kLabelBand);
+}
+
 void TfrmBigshow::ScaleToScreenSize(int screenWidth, int screenHeight) {
+    if (FScaledFor) RestoreDesignLayout();
+    FScaledFor = SIZE{screenWidth, screenHeight};
     const double rx = screenWidth / static_cast<double>(kDesignWidth);
     const double ry = screenHeight / static_cast<double>(kDesignHeight);
     if (screenWidth == kDesignWidth) return;
@@ -94,11 +111,13 @@ void TfrmBigshow::SetVisible(bool v) {
     ShowWithCommand(v ? SW_SHOWNA : SW_HIDE);
 }
 
-void TfrmBigshow::PlaceAt(const TRectBounds& b) {
+void TfrmBigshow::PlaceAt(const TRectBounds& b, const TRectBounds& monitor) {
     const RECT target = {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
     const bool elsewhere = Visible() && MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST) !=
                                             MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
     if (elsewhere) ShowWindow(Handle(), SW_HIDE);
+    if (!FScaledFor || FScaledFor->cx != monitor.Width || FScaledFor->cy != monitor.Height)
+        ScaleToScreenSize(monitor.Width, monitor.Height);
     SetBounds(b.Left, b.Top, b.Width, b.Height);
     if (elsewhere) ShowWindow(Handle(), SW_SHOWNA);
 }

@@ -6,6 +6,7 @@
 #include "framework/Panel.h"
 #include "framework/Screen.h"
 #include "framework/SecretPanel.h"
+#include <optional>
 #include <string>
 
 class TfrmBigshow : public TForm {
@@ -35,8 +36,10 @@ class TfrmBigshow : public TForm {
     // One half of a blink: the number in its flash or resting colours, the whole window painted at once.
     void PaintBlinkFrame(bool flash);
 
-    // Stretches the window and its bands once to the primary screen's size.
+    // Stretches the window and its bands to the primary screen's size, as they are made.
     void ScaleToScreen();
+    // The window and its bands laid out for a screen of that size, always from the design layout, so that
+    // any number of changes gives each size exactly its own layout.
     void ScaleToScreenSize(int screenWidth, int screenHeight);
     void ScaleChildren(TWinControl* container, double rx, double ry);
     void WMDisplayChange() override {}
@@ -44,10 +47,11 @@ class TfrmBigshow : public TForm {
     // Shown without being activated: the players' display never takes the operator's keyboard, and its
     // showing costs no change of the active window.
     void SetVisible(bool v) override;
-    // Moved and sized in one step. Onto another monitor it goes hidden, as a window that moves visibly holds
-    // its picture at the old and the new size at once; on its own monitor it stays up, for hiding it there
-    // would blink in front of the players.
-    void PlaceAt(const TRectBounds& bounds);
+    // Moved and sized in one step, and laid out for its monitor's size where that differs from the size it
+    // was laid out for. Onto another monitor it goes hidden, as a window that moves visibly holds its picture
+    // at the old and the new size at once, and so is never seen there at the old scale; on its own monitor
+    // it stays up, for hiding it there would blink in front of the players.
+    void PlaceAt(const TRectBounds& bounds, const TRectBounds& monitor);
 
   protected:
     void BeforeShow() override;
@@ -55,8 +59,11 @@ class TfrmBigshow : public TForm {
 
   private:
     template <class P> P* MakeBand(const BandLayout& band);
+    void RestoreDesignLayout();
     void SetNumberColours(bool flash);
     bool FShownOnce = false;
+    // The screen size the layout is for; none while it is the design's.
+    std::optional<SIZE> FScaledFor;
 };
 
 extern TfrmBigshow* frmBigshow;

@@ -1,19 +1,55 @@
-// Band painting: the background and the centred caption, in a smaller font where the band is too narrow.
+// Band painting: the background and the centred caption, in a smaller font where the band is too narrow or
+// too low for it.
 #include "Panel.h"
 #include "CaptionFit.h"
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 // No DT_NOPREFIX: an ampersand marks the next character as the accelerator, as on every Windows caption.
 constexpr UINT kCaptionFormat = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP;
 
-// The caption's width as drawn (ampersands taken out) and the height of "W", in the given font.
-SIZE MeasureCaption(HDC dc, HFONT font, const std::string& caption) {
+// The rows of the shown characters' ink in their line, from the line's top: the union of the glyphs' black
+// boxes, and down to the line's bottom where a character is underlined.
+struct InkRows {
+    int Top = 0, Bottom = 0; // Bottom is one past the last row
+};
+InkRows MeasureInkRows(HDC dc, const std::string& caption) {
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(dc, &tm);
+    const ShownCaption shown = ShownCaptionOf(caption);
+    InkRows ink = {tm.tmAscent, shown.Underlined ? tm.tmHeight : tm.tmAscent};
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (unsigned char ch : shown.Text) {
+        GLYPHMETRICS gm = {};
+        if (ch < ' ' || GetGlyphOutlineA(dc, ch, GGO_METRICS, &gm, 0, nullptr, &identity) == GDI_ERROR)
+            continue;
+        const int top = tm.tmAscent - gm.gmptGlyphOrigin.y;
+        ink.Top = std::min(ink.Top, top);
+        ink.Bottom = std::max(ink.Bottom, top + static_cast<int>(gm.gmBlackBoxY));
+    }
+    return ink;
+}
+
+// The caption's width as drawn (ampersands taken out), the height of "W", and the band height its ink needs.
+// The line of a font always holds its ink, so the ink is measured only where the line is taller than the
+// band.
+struct CaptionMeasure {
+    SIZE Text;
+    int InkNeed;
+};
+CaptionMeasure MeasureCaption(HDC dc, HFONT font, const std::string& caption, int bandHeight) {
     ScopedSelect select(dc, font);
     SIZE letter = {};
     GetTextExtentPoint32A(dc, "W", 1, &letter);
     RECT measured = {};
     DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, kCaptionFormat | DT_CALCRECT);
-    return {caption.empty() ? 0 : measured.right - measured.left, letter.cy};
+    int inkNeed = letter.cy;
+    if (letter.cy > bandHeight && !caption.empty()) {
+        const InkRows ink = MeasureInkRows(dc, caption);
+        inkNeed = CaptionInkNeed(letter.cy, ink.Top, ink.Bottom);
+    }
+    return {{caption.empty() ? 0 : measured.right - measured.left, letter.cy}, inkNeed};
 }
 } // namespace
 
@@ -35,30 +71,32 @@ RECT CaptionBox(const RECT& client, SIZE text) {
     return {left, top, left + text.cx, top + text.cy};
 }
 
-bool TPanel::LayoutCurrent(const std::string& caption, int bandWidth) {
+bool TPanel::LayoutCurrent(const std::string& caption, SIZE band) {
     const TFont& font = Font();
-    return FLayout.BandWidth == bandWidth && FLayout.FontHeight == font.Height() &&
+    return FLayout.Band.cx == band.cx && FLayout.Band.cy == band.cy && FLayout.FontHeight == font.Height() &&
            FLayout.Bold == font.Bold() && FLayout.FontName == font.Name() && FLayout.Caption == caption;
 }
 
-const TPanel::CaptionLayout& TPanel::Layout(HDC dc, int bandWidth) {
+const TPanel::CaptionLayout& TPanel::Layout(HDC dc, SIZE band) {
     const std::string caption = Caption();
-    if (LayoutCurrent(caption, bandWidth)) return FLayout;
-    FLayout = {caption, Font().Name(), Font().Height(), Font().Bold(), bandWidth};
+    if (LayoutCurrent(caption, band)) return FLayout;
+    FLayout = {caption, Font().Name(), Font().Height(), Font().Bold(), band};
     FFitted.Assign(Font()); // lets go of the last fitted GDI font
     int height = Font().Height();
-    SIZE text = MeasureCaption(dc, Font().Handle(), caption);
-    // A font's width follows its height only roughly, so a shrunk caption is measured again, a few times at
-    // most, until the rule leaves it as it is.
+    CaptionMeasure measured = MeasureCaption(dc, Font().Handle(), caption, band.cy);
+    // A font's width and ink follow its height only roughly, so a shrunk caption is measured again, a few
+    // times at most, until the rule leaves it as it is. The smaller of the two fits wins.
     for (int round = 0; round < 4; ++round) {
-        const int fitted = FittedFontHeight(height, text.cx, bandWidth);
+        const int acrossFit = FittedFontHeight(height, measured.Text.cx, band.cx);
+        const int upFit = FittedFontHeight(height, measured.InkNeed, band.cy);
+        const int fitted = std::abs(acrossFit) < std::abs(upFit) ? acrossFit : upFit;
         if (fitted == height) break;
         height = fitted;
         FFitted.SetHeight(height);
-        text = MeasureCaption(dc, FFitted.Handle(), caption);
+        measured = MeasureCaption(dc, FFitted.Handle(), caption, band.cy);
     }
     FLayout.PaintedHeight = height;
-    FLayout.Text = text;
+    FLayout.Text = measured.Text;
     return FLayout;
 }
 
@@ -68,13 +106,13 @@ HFONT TPanel::PaintedFont() {
 
 int TPanel::PaintedFontHeight() {
     ScopedWindowDC dc(HandleAllocated() ? Handle() : nullptr); // the screen's DC before the band has a window
-    return Layout(dc.Get(), ClientWidth()).PaintedHeight;
+    return Layout(dc.Get(), {ClientWidth(), ClientHeight()}).PaintedHeight;
 }
 
 // Straight onto the window, each pixel once: the background around the caption, then the caption with its
 // own opaque background, so nothing flickers and no band-sized buffer is needed.
 void TPanel::PaintContents(HDC dc, const RECT& client) {
-    const CaptionLayout& layout = Layout(dc, client.right - client.left);
+    const CaptionLayout& layout = Layout(dc, {client.right - client.left, client.bottom - client.top});
     ScopedSelect font(dc, PaintedFont());
     const RECT box = CaptionBox(client, layout.Text);
     {

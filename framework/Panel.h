@@ -1,5 +1,5 @@
 // A flat band with a background colour and one caption, centred across and on the height of "W", shrunk where
-// it would be wider than the band.
+// it would be wider than the band or its ink would reach past the band's top or bottom.
 #pragma once
 #include "Control.h"
 
@@ -8,7 +8,7 @@ class TPanel : public TWinControl {
     explicit TPanel(TComponent* AOwner);
 
     // The font height the caption is painted with: the band's own font height, or a smaller one where the
-    // caption would be wider than the band. The band's font itself is never changed by this.
+    // caption would otherwise leave the band. The band's font itself is never changed by this.
     int PaintedFontHeight();
 
   protected:
@@ -18,19 +18,19 @@ class TPanel : public TWinControl {
     virtual void PaintContents(HDC dc, const RECT& client);
 
   private:
-    // The caption as measured for one caption, font and band width. The number band is painted on every
+    // The caption as measured for one caption, font and band size. The number band is painted on every
     // change during its flash: measuring, or making a font, only when one of these changed keeps that cheap.
     struct CaptionLayout {
         std::string Caption;
         std::string FontName;
         int FontHeight = 0;
         bool Bold = false;
-        int BandWidth = -1;
+        SIZE Band = {-1, -1};
         int PaintedHeight = 0;
         SIZE Text = {}; // the caption's width and the height of "W", in the painted font
     };
-    const CaptionLayout& Layout(HDC dc, int bandWidth);
-    bool LayoutCurrent(const std::string& caption, int bandWidth);
+    const CaptionLayout& Layout(HDC dc, SIZE band);
+    bool LayoutCurrent(const std::string& caption, SIZE band);
     HFONT PaintedFont();
     void Paint();
 

@@ -53,7 +53,10 @@ kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/s
 # The field check of the release, alone on the desktop.
 kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
                         --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone)
+# The display laid out for a TV of another size than the operator's screen.
+kvintra_add_python_test(x86_blackbox_band_fit ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/band_fit_test.py ${x86_blackbox}
+                        --cases hd-tv-beside-full-hd)
 # One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
 kvintra_add_python_test(x86_blackbox_dpi ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/dpi_test.py ${x86_blackbox} --dpis 144)
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
-                     x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86)
+                     x86_blackbox_band_fit x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86)

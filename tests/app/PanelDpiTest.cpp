@@ -184,9 +184,10 @@ TEST_F(PanelDpiTest, DisplayKeepsItsMonitorsPixelsBesideAPanelAtAnotherScale) {
         EXPECT_EQ(frmBigshow->Top(), top);
         EXPECT_EQ(frmBigshow->Width(), width);
         EXPECT_EQ(frmBigshow->Height(), height);
-        // Scaled once for the 1024 x 768 primary screen's pixels, whatever the scale.
-        EXPECT_EQ(frmBigshow->pnSiffra->Font().Height(), -477);
-        EXPECT_EQ(frmBigshow->pnTop->Height(), 73);
+        // Laid out for its monitor's pixels, whatever the scale: 1280 x 1024 or 1024 x 768.
+        const bool wide = width == 1278;
+        EXPECT_EQ(frmBigshow->pnSiffra->Font().Height(), wide ? -597 : -477);
+        EXPECT_EQ(frmBigshow->pnTop->Height(), wide ? 97 : 73);
     };
     expectDisplay(1025, 1, 1278, 1022);
 

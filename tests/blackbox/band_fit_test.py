@@ -1,5 +1,6 @@
-"""The display's texts on monitors of other sizes, from outside: a band's text is never cut off at the band's
-edges and keeps its scaled size where it fits; Tab into the number field selects it, so typing replaces it."""
+"""The display's texts on monitors of other sizes, from outside: the display is laid out for the monitor it stands
+on, whatever the operator's screen; a band's text is never cut off at the band's edges and keeps its scaled size
+where it fits; Tab into the number field selects it, so typing replaces it."""
 import os
 import subprocess
 
@@ -11,7 +12,7 @@ from harness.waiting import wait_for
 
 BLACK = (0, 0, 0)
 GREY_BAND = (45, 45, 45)
-# The fonts as scaled for a 1920 x 1080 primary screen: the number 672 pt, the label 91 pt, as pixel heights.
+# The fonts as scaled for a 1920 x 1080 monitor: the number 672 pt, the label 91 pt, as pixel heights.
 NUMBER_FONT = ("Arial", -896)
 LABEL_FONT = ("Tahoma", -121)
 LONG_LABEL = "N\xe4sta match: \xc5sa Andersson och \xd6rjan Svensson mot Kim och Alex, bana 3"
@@ -53,15 +54,35 @@ def resting_shot(app, args, name):
     return path
 
 
-def number_beside_a_smaller_monitor(app, args):
-    """188 at the 672 pt of a 1920 x 1080 primary needs about 1,490 pixels; the 1280 x 1024 monitor has 1,278."""
-    with OwnDesktop(["1920x1080", "1280x1024"]):
-        prefix.write_settings("[Settings]\nRxSpinEdit1_Value=188\n")
-        app.start(fresh_settings=False, display_at=(1921, 1))
-        path = resting_shot(app, args, "band-fit-188.png")
+class Tv:
+    """The operator's screen (primary) and the players' TV beside it, which gets the display; a number, and the
+    TV's own layout by the scaling rule: the band heights (top, number, sponsor line, label) and the number's
+    font height."""
+
+    def __init__(self, primary, tv, number, bands, number_font):
+        self.primary, self.tv, self.number = primary, tv, number
+        self.bands, self.number_font = bands, number_font
+
+
+TVS = {
+    "hd-tv-beside-full-hd": Tv("1920x1080", "1366x768", "38", [73, 571, 32, 90], -637),
+    "hd-tv-beside-a-4k-laptop": Tv("3840x2160", "1366x768", "0", [73, 571, 32, 90], -637),
+    "4k-tv-beside-an-hd-screen": Tv("1366x768", "3840x2160", "69", [205, 1611, 90, 252], -1792),
+    "1280-monitor-beside-full-hd": Tv("1920x1080", "1280x1024", "188", [97, 763, 43, 119], -597),
+}
+
+
+def laid_out_for_the_tv(app, args, name):
+    """The bands have the TV's heights, and the number's ink lies wholly inside its band at the TV's own size."""
+    tv = TVS[name]
+    with OwnDesktop([tv.primary, tv.tv]):
+        prefix.write_settings("[Settings]\nRxSpinEdit1_Value=%s\n" % tv.number)
+        app.start(fresh_settings=False, display_at=(int(tv.primary.split("x")[0]) + 1, 1))
+        path = resting_shot(app, args, "band-fit-%s.png" % name)
         bands = app.display_bands()
-        assert [b.height for b in bands] == [103, 1022 - 103 - 126 - 45, 45, 126], bands
-        check_whole(app, path, bands[1], BLACK, NUMBER_FONT, "188")
+        assert [b.height for b in bands] == tv.bands, (name, bands)
+        ink, whole = check_whole(app, path, bands[1], BLACK, ("Arial", tv.number_font), tv.number)
+        assert abs(ink.height - whole.height) <= 1, (name, ink, whole)
         app.quit()
         os.remove(prefix.settings_file())
 
@@ -102,9 +123,15 @@ def tab_selects_the_number(app):
              what="123 in the field and on the display")
 
 
+CASES = ["two-full-hd"] + list(TVS)
+
+
 def test(app, args):
-    number_beside_a_smaller_monitor(app, args)
-    two_full_hd_monitors(app, args)
+    for name in args.cases.split(","):
+        if name == "two-full-hd":
+            two_full_hd_monitors(app, args)
+        else:
+            laid_out_for_the_tv(app, args, name)
 
 
-testing.main(test)
+testing.main(test, options=(("cases", ",".join(CASES)),))

@@ -25,6 +25,7 @@ def two_monitors(app):
     wait_for(lambda: app.display_at(1, 1), what="display on monitor 1")
     assert rect(app.display()) == (1, 1, 1022, 766), app.display()
     wait_for(lambda: app.panel().left == 1034, what="panel on monitor 2")
+    assert [b.height for b in app.display_bands()] == [73, 766 - 73 - 32 - 90, 32, 90], app.display_bands()
 
     # The display's own menu: right click anywhere on it, then its single item.
     click_at(500, 300, button=3)
@@ -34,10 +35,8 @@ def two_monitors(app):
     wait_for(lambda: app.display_at(1025, 1), what="display back on monitor 2")
     wait_for(lambda: app.panel().left == 10, what="panel back on monitor 1")
 
-    # Fonts and band heights stay as scaled for the 1024 x 768 primary; the number band takes the difference.
-    after = app.display_bands()
-    assert [b.height for b in after] == [b.height for b in bands]
-    assert [b.height for b in after] == [73, 827, 32, 90], after
+    # Each monitor gives the display its own layout, and the same one again after any number of switches.
+    assert [b.height for b in app.display_bands()] == [b.height for b in bands] == [97, 763, 43, 119], bands
     app.quit()
 
 

@@ -11,6 +11,10 @@ GREY_BAND = (45, 45, 45)
 SPONSOR = (55, 55, 55)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
+# The bands as laid out for the 1280 x 1024 monitor that carries the display, less the margin: top, number, label,
+# sponsor line.
+TOP, LABEL, SPONSOR_LINE = 97, 119, 43
+NUMBER = 1022 - TOP - LABEL - SPONSOR_LINE
 
 
 def band_text(app, index):
@@ -23,14 +27,13 @@ def check_bands(shot, display):
     found = runs(shot.column(x, display.top, display.top + display.height))
     assert [c for c, _ in found] == [GREY_BAND, BLACK, GREY_BAND, SPONSOR], found
     heights = [n for _, n in found]
-    # Scaled for the 1024 x 768 primary screen, placed on the 1280 x 1024 monitor less the margin.
-    assert heights == [73, 1022 - 73 - 90 - 32, 90, 32], heights
+    assert heights == [TOP, NUMBER, LABEL, SPONSOR_LINE], heights
 
 
 def number_band_colours(shot, display):
-    y0 = display.top + 73
+    y0 = display.top + TOP
     box = [shot.pixel(x, y) for x in range(display.left, display.left + display.width, 7)
-           for y in range(y0, y0 + 827, 7)]
+           for y in range(y0, y0 + NUMBER, 7)]
     return set(box)
 
 
@@ -52,7 +55,7 @@ def test(app, args):
     wait_for(lambda: band_text(app, 3) == "Aktuellt ", what="label on the display")
 
     # Resting: white digits on black.
-    y = display.top + 80
+    y = display.top + TOP + 7
 
     def resting(name):
         return app.number_at_rest(os.path.join(args.out, name))
@@ -92,7 +95,7 @@ def flashing(args, display, y):
 
 def label_ink_right(shot, display):
     """The rightmost column of the label's text: the label band starts below the top and number bands."""
-    middle = display.top + 73 + 827 + 45
+    middle = display.top + TOP + NUMBER + LABEL // 2
     right = 0
     for y in range(middle - 15, middle + 16, 5):
         for x in range(display.left, display.left + display.width):

@@ -1,5 +1,5 @@
-// The display's captions on monitors of another size than the primary screen: never cut off at the band's
-// edges, and drawn at the scaled font wherever they fit.
+// The display's captions on monitors of every size: never cut off at the band's edges, across or up, and
+// drawn at the scaled font wherever they fit; and each placement lays the display out for its monitor.
 #include "display/uBigshow.h"
 #include "framework/Ink.h"
 #include "tests/support/Pump.h"
@@ -83,6 +83,17 @@ const FitCase kFits[] = {
     {.what = "the hall name on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnTop, .caption = "Vallbrinke Rackethall",
      .shrinks = false},
+    // Laid out for one monitor and shown on a lower one, the number's ink would reach past the band.
+    {.what = "38 in the rows a 1920 x 1080 layout leaves on 1366 x 768", .primaryWidth = 1920,
+     .primaryHeight = 1080, .width = 1364, .height = 766, .band = &TfrmBigshow::pnSiffra, .caption = "38",
+     .shrinks = true},
+    // Wider than 16:9, the rule's font is taller than the number band leaves room for.
+    {.what = "69 on 2560 x 1080", .primaryWidth = 2560, .primaryHeight = 1080,
+     .width = 2558, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "69", .shrinks = true},
+    // Centred on the line, the descenders of a label would reach below its band.
+    {.what = "a label with descenders on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+     .width = 1918, .height = 1078, .band = &TfrmBigshow::pnBottom, .caption = "Spelgrupp Yngsj\xF6",
+     .shrinks = true},
     {.what = "188 on the design's own 800 x 600", .primaryWidth = 800, .primaryHeight = 600,
      .width = 798, .height = 598, .band = &TfrmBigshow::pnSiffra, .caption = "188", .shrinks = false},
 };
@@ -128,6 +139,49 @@ TEST(BandFitFollows, TheCaptionAndThePlacement) {
         EXPECT_EQ(number->PaintedFontHeight() != scaled, s.shrunk) << s.what;
         EXPECT_TRUE(WhollyInside(BandInk(number), number)) << s.what;
         EXPECT_EQ(number->Font().Height(), scaled) << s.what;
+    }
+    display->Free();
+}
+
+// A display made for a monitor of that size and placed on it, as the layout to compare with.
+TfrmBigshow* LaidOutFor(const TRectBounds& monitor) {
+    auto* display = new TfrmBigshow(nullptr);
+    display->ScaleToScreenSize(monitor.Width, monitor.Height);
+    display->SetBounds(monitor.Left + 1, monitor.Top + 1, monitor.Width - 2, monitor.Height - 2);
+    return display;
+}
+
+// Onto monitors of other sizes and back again: each placement gives exactly the layout of a display made for
+// that monitor, however many came before, with the captions inside their bands at the scaled fonts.
+TEST(BandFitFollows, EachPlacementLaysTheDisplayOutForItsMonitor) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr); // laid out for this desktop's primary screen
+    display->Show();
+    display->ShowHallName("Vallbrinke Rackethall");
+    display->ShowNumberFlashing("38");
+    display->ShowLabelText("Aktuellt kvintra");
+    const TRectBounds monitors[] = {{1024, 0, 1366, 768},  {-3840, 0, 3840, 2160}, {1024, 0, 1366, 768},
+                                    {0, 0, 1920, 1080},    {1024, 0, 1280, 1024},  {0, 0, 800, 600},
+                                    {-1920, 0, 1920, 1080}};
+    for (const TRectBounds& m : monitors) {
+        const std::string where = std::to_string(m.Width) + " x " + std::to_string(m.Height);
+        display->PlaceAt({m.Left + 1, m.Top + 1, m.Width - 2, m.Height - 2}, m);
+        PumpPending();
+        TfrmBigshow* expected = LaidOutFor(m);
+        ASSERT_EQ(display->Width(), m.Width - 2) << where;
+        ASSERT_EQ(display->Height(), m.Height - 2) << where;
+        for (size_t i = 0; i < display->Controls().size(); ++i) {
+            TWinControl* band = display->Controls()[i];
+            TWinControl* designed = expected->Controls()[i];
+            EXPECT_EQ(band->Top(), designed->Top()) << where << ", band " << i;
+            EXPECT_EQ(band->Height(), designed->Height()) << where << ", band " << i;
+            EXPECT_EQ(band->Width(), m.Width - 2) << where << ", band " << i;
+            EXPECT_EQ(band->Font().Height(), designed->Font().Height()) << where << ", band " << i;
+        }
+        for (TPanel* band : {display->pnTop, display->pnSiffra, display->pnBottom}) {
+            EXPECT_TRUE(WhollyInside(BandInk(band), band)) << where << ", " << band->Caption();
+            EXPECT_EQ(band->PaintedFontHeight(), band->Font().Height()) << where << ", " << band->Caption();
+        }
+        expected->Free();
     }
     display->Free();
 }

@@ -1,4 +1,4 @@
-// The display's one-time scaling to the primary screen: window size, band heights, fonts and band order.
+// The display's scaling to a screen's size: window size, band heights, fonts and band order.
 #include "display/uBigshow.h"
 #include "framework/Screen.h"
 #include "tests/support/Pump.h"
@@ -55,6 +55,13 @@ const ScaleCase kScreens[] = {
     {.screenWidth = 1920, .screenHeight = 1080, .windowWidth = 1920, .windowHeight = 1080,
      .top = 103, .number = 806, .label = 126, .sponsor = 45,
      .topPt = 48, .numberPt = 672, .labelPt = 91, .sponsorPt = 22},
+    // Wider than 4:3: the fonts grow more than the bands.
+    {.screenWidth = 1366, .screenHeight = 768, .windowWidth = 1366, .windowHeight = 768,
+     .top = 73, .number = 573, .label = 90, .sponsor = 32,
+     .topPt = 34, .numberPt = 478, .labelPt = 65, .sponsorPt = 15},
+    {.screenWidth = 3840, .screenHeight = 2160, .windowWidth = 3840, .windowHeight = 2160,
+     .top = 205, .number = 1613, .label = 252, .sponsor = 90,
+     .topPt = 96, .numberPt = 1344, .labelPt = 182, .sponsorPt = 43},
     // 38 pt x 1.75 = 66.5: the even neighbour.
     {.screenWidth = 1400, .screenHeight = 1050, .windowWidth = 1400, .windowHeight = 1050,
      .top = 100, .number = 784, .label = 122, .sponsor = 44,
@@ -69,7 +76,7 @@ const ScaleCase kScreens[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(PrimaryScreens, ScalingTest, testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(Screens, ScalingTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<ScaleCase>& info) {
                              return "On" + std::to_string(info.param.screenWidth) + "x" +
                                     std::to_string(info.param.screenHeight);
