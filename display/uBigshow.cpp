@@ -116,9 +116,13 @@ void TfrmBigshow::PlaceAt(const TRectBounds& b, const TRectBounds& monitor) {
     const bool elsewhere = Visible() && MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST) !=
                                             MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
     if (elsewhere) ShowWindow(Handle(), SW_HIDE);
-    if (!FScaledFor || FScaledFor->cx != monitor.Width || FScaledFor->cy != monitor.Height)
-        ScaleToScreenSize(monitor.Width, monitor.Height);
-    SetBounds(b.Left, b.Top, b.Width, b.Height);
+    {
+        // However many steps the layout takes, each band's window moves once, to where it ends up.
+        TChildWindowsHold hold(*this);
+        if (!FScaledFor || FScaledFor->cx != monitor.Width || FScaledFor->cy != monitor.Height)
+            ScaleToScreenSize(monitor.Width, monitor.Height);
+        SetBounds(b.Left, b.Top, b.Width, b.Height);
+    }
     if (elsewhere) ShowWindow(Handle(), SW_SHOWNA);
 }
 

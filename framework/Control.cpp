@@ -156,20 +156,42 @@ void TWinControl::SetBoundsRaw(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
-    if (Wnd())
-        SetWindowPos(Wnd(), nullptr, left, top, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0)); // its WM_SIZE follows
+    if (Wnd() && !WindowHeld())
+        MoveWindowToBounds(resized); // its WM_SIZE follows
     else if (resized)
         FollowNewSize();
 }
 
+void TWinControl::MoveWindowToBounds(bool resized) {
+    SetWindowPos(Wnd(), nullptr, FLeft, FTop, FWidth, FHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (resized ? SWP_NOCOPYBITS : 0));
+}
+
 // Docked and anchored children keep to the new size whether or not the windows exist yet: a control built
-// and sized before its window is made has the same layout as one sized with its window.
+// and sized before its window is made has the same layout as one sized with its window. A window that is
+// held learns of its size when it gets it.
 void TWinControl::FollowNewSize() {
     Realign();
     for (TWinControl* child : FControls)
         child->ApplyAnchors();
-    Resized();
+    if (!Wnd() || !WindowHeld()) Resized();
+}
+
+void TWinControl::HoldChildWindows() {
+    FChildWindowsHeld = true;
+}
+
+void TWinControl::ReleaseChildWindows() {
+    FChildWindowsHeld = false;
+    for (TWinControl* child : FControls) {
+        if (!child->Wnd()) continue;
+        RECT r;
+        GetWindowRect(child->Wnd(), &r);
+        MapWindowPoints(HWND_DESKTOP, Wnd(), reinterpret_cast<POINT*>(&r), 2);
+        const bool resized = r.right - r.left != child->FWidth || r.bottom - r.top != child->FHeight;
+        if (resized || r.left != child->FLeft || r.top != child->FTop) child->MoveWindowToBounds(resized);
+        child->HoldReleased();
+    }
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

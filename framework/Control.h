@@ -75,6 +75,11 @@ class TWinControl : public TComponent, public TWindowTarget {
     // Docks the children in creation order: top bands, then bottom bands, then the one that fills.
     void Realign();
 
+    // While held, the children's windows stay where they are: bounds written to the children change the
+    // objects only, and each window takes its final bounds once, when the hold ends.
+    void HoldChildWindows();
+    void ReleaseChildWindows();
+
     // A notification (WM_COMMAND code) that the parent received from this control's window.
     virtual void CommandNotify(WORD code) { (void)code; }
 
@@ -89,6 +94,10 @@ class TWinControl : public TComponent, public TWindowTarget {
     virtual void FontChanged();
     virtual void CaptionChanged() {}
     virtual void Resized() {}
+    // The parent's hold on this window ended (see HoldChildWindows), after the window took its bounds.
+    virtual void HoldReleased() {}
+    // Bounds and fonts written now reach the window only when the parent's hold ends.
+    bool WindowHeld() const { return FParent && FParent->FChildWindowsHeld; }
     // Moves the window without docking the siblings again (used by docking itself).
     void SetBoundsRaw(int left, int top, int width, int height);
     // Records the visibility without showing or hiding the window (forms show it themselves).
@@ -106,6 +115,8 @@ class TWinControl : public TComponent, public TWindowTarget {
     void RememberAnchorDistances();
     void ApplyAnchors();
     void FollowNewSize();
+    // The window at the bounds the object holds.
+    void MoveWindowToBounds(bool resized);
     bool HasFrame() const;
 
     TBoundWindow FOwnWindow{*this}; // a window of our own class
@@ -122,4 +133,15 @@ class TWinControl : public TComponent, public TWindowTarget {
     bool FVisible = true;
     bool FEnabled = true;
     bool FAligning = false;
+    bool FChildWindowsHeld = false;
+};
+
+// Holds a control's children's windows for a scope (see HoldChildWindows).
+class TChildWindowsHold : NonCopyable {
+  public:
+    explicit TChildWindowsHold(TWinControl& control) : FControl(control) { FControl.HoldChildWindows(); }
+    ~TChildWindowsHold() { FControl.ReleaseChildWindows(); }
+
+  private:
+    TWinControl& FControl;
 };

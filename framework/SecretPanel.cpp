@@ -114,8 +114,11 @@ void TSecretPanel::CopyStripLocked(HDC dc) {
            copy.Band.bottom - copy.Band.top, FStrip->DC(), copy.From.x, copy.From.y, SRCCOPY);
 }
 
+// While the window is held, several changes in a row are recalculated once, for the bounds it ends up with.
 void TSecretPanel::Recalculate() {
     if (!FActive) return;
+    FRecalculationHeld = WindowHeld();
+    if (FRecalculationHeld) return;
     std::lock_guard<std::mutex> lock(FLock);
     RecalculateLocked();
 }
@@ -212,6 +215,10 @@ void TSecretPanel::FontChanged() {
 void TSecretPanel::Resized() {
     if (!FActive) return;
     Recalculate(); // the scroll count is kept: the pass goes on over the new width
+}
+
+void TSecretPanel::HoldReleased() {
+    if (FRecalculationHeld) Recalculate();
 }
 
 void TSecretPanel::SetColor(TColor v) {

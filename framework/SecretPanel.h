@@ -38,6 +38,7 @@ class TSecretPanel : public TPanel {
     void PaintContents(HDC dc, const RECT& client) override;
     void FontChanged() override;
     void Resized() override;
+    void HoldReleased() override;
 
   private:
     void Start();
@@ -54,6 +55,7 @@ class TSecretPanel : public TPanel {
     // Used on the user-interface thread only.
     std::vector<std::string> FLines;
     bool FActive = false;
+    bool FRecalculationHeld = false; // a change came while the window was held
 
     // Everything below is shared with the timer thread; the lock also keeps its drawing and the
     // user-interface thread's painting of the band apart.

@@ -113,7 +113,7 @@ TEST(Scaling, DisplaySettingsChangeNeitherScalesNorMoves) {
     EXPECT_EQ(display->Left(), 1025);
     EXPECT_EQ(display->Width(), 1278);
     EXPECT_EQ(display->pnTop->Height(), topBand);
-    // After placement on another size the number band takes up the difference.
+    // Sized directly rather than placed, the layout stays and the number band takes up the difference.
     EXPECT_EQ(display->pnSiffra->Height(),
               1022 - topBand - display->pnBottom->Height() - display->SecretPanel1->Height());
     display->Free();

@@ -181,6 +181,27 @@ TEST(SponsorLine, ASizeChangeKeepsThePassAndATextChangeStartsOver) {
     display->Free();
 }
 
+// Placed on a monitor of another size, the band gets that monitor's height and font; the line is measured
+// again for both, and the pass goes on.
+TEST(SponsorLine, APlacementOntoAnotherSizeMeasuresTheLineAgainAndKeepsThePass) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    TSecretPanel* band = display->SecretPanel1;
+    ASSERT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 10; }));
+    const int before = band->ScrollCount();
+    const int fontBefore = band->Font().Height();
+
+    display->PlaceAt({1025, 1, 1278, 1022}, {1024, 0, 1280, 1024});
+    ASSERT_NE(band->Font().Height(), fontBefore);
+    EXPECT_GE(band->ScrollCount(), before) << "the pass goes on";
+    EXPECT_EQ(band->LineHeight(), LineHeightOf(band));
+    const RECT area = band->TextArea();
+    EXPECT_EQ(area.right, band->Width() - 3);
+    EXPECT_EQ(area.top - 3, band->Height() - 3 - area.bottom);
+    EXPECT_EQ(band->ScrollSpan(), TextWidthOf(band, kSponsorText) + (area.right - area.left));
+    display->Free();
+}
+
 // A band painted anew (uncovered, or after a change) shows the text where it is, not background until the
 // next step brings it back.
 TEST(SponsorLine, ItsOwnPaintingShowsTheTextWhereTheLastStepPutIt) {

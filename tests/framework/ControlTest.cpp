@@ -96,6 +96,63 @@ std::vector<COLORREF> BandPixels(TPanel* band) {
     return pixels;
 }
 
+// A band that counts the sizes its window is given.
+class CountingBand : public TPanel {
+  public:
+    using TPanel::TPanel;
+    int Sizes = 0;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_SIZE) ++Sizes;
+        return TPanel::HandleMessage(msg, wParam, lParam);
+    }
+};
+
+RECT WindowBoundsInParent(TWinControl* c) {
+    RECT r;
+    GetWindowRect(c->Handle(), &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(c->Handle()), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// However many steps a layout takes while the children are held, each child's window moves once, to the
+// bounds the docking ends up with.
+TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) {
+    std::vector<CountingBand*> bands;
+    for (TAlign align : {alTop, alClient, alBottom}) {
+        auto* band = new CountingBand(form);
+        band->SetParent(form);
+        band->SetBounds(0, 0, 50, 20);
+        band->SetAlign(align);
+        bands.push_back(band);
+    }
+    form->Show();
+    PumpPending();
+    const RECT before = WindowBoundsInParent(bands[1]);
+    for (CountingBand* band : bands)
+        band->Sizes = 0;
+    {
+        TChildWindowsHold hold(*form);
+        for (int width : {400, 250, 320}) {
+            form->SetBounds(100, 100, width, 240);
+            bands[0]->SetHeight(width / 10);
+            bands[2]->SetHeight(width / 8);
+        }
+        const RECT during = WindowBoundsInParent(bands[1]);
+        EXPECT_TRUE(EqualRect(&during, &before)) << "the number band's window moved during the hold";
+        EXPECT_EQ(bands[1]->Height(), form->ClientHeight() - 32 - 40) << "the objects follow at once";
+    }
+    for (CountingBand* band : bands) {
+        const RECT r = WindowBoundsInParent(band);
+        EXPECT_EQ(r.left, band->Left());
+        EXPECT_EQ(r.top, band->Top());
+        EXPECT_EQ(r.right - r.left, band->Width());
+        EXPECT_EQ(r.bottom - r.top, band->Height());
+        EXPECT_EQ(band->Sizes, 1);
+    }
+}
+
 // The caption's place was old background before: painting around the caption and then the caption itself
 // must cover it all.
 TEST_F(ControlWindows, ABandRepaintedInOtherColoursKeepsNoPixelOfTheOldOnes) {
