@@ -15,6 +15,13 @@ from harness import peread
 README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",
                     "kvintra-kontroll.exe", "Kopiera", "skicka"]
 PROGRAMS = ["kvintra.exe", "kvintra-kontroll.exe"]
+# The check's own identity and description; everything else as in the program's manifest, so that Windows
+# treats both files alike.
+MANIFEST_KONTROLL_X86 = pe_resources_test.MANIFEST_X86.replace(
+    b'name="CompanyName.ProductName.YourApp"', b'name="Kvintra.Kontroll"').replace(
+    b"<description>Your application description here.</description>",
+    "<description>Kvintra kontroll: provar på den här datorn det som Kvintra behöver</description>".encode("utf-8"))
+MANIFESTS = {"kvintra.exe": pe_resources_test.MANIFEST_X86, "kvintra-kontroll.exe": MANIFEST_KONTROLL_X86}
 
 
 def make_zip(build_dir, out):
@@ -63,9 +70,9 @@ def main():
             with open(exe_path, "wb") as f:
                 f.write(exe)
             # What the zip carries are checked 32-bit programs, resources intact after stripping, that start
-            # on Windows 7; the check carries the program's manifest, so that Windows treats both alike.
-            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, pe_resources_test.MANIFEST_X86,
-                                          args.version, args.icon)
+            # on Windows 7, each with its manifest byte for byte.
+            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, MANIFESTS[name], args.version,
+                                          args.icon)
         check_readme(readme)
     except AssertionError as e:
         print("FAILED:", e)
