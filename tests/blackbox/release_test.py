@@ -14,6 +14,13 @@ from harness import peread
 # What the operator must find in the read-me, as Windows-1252 text.
 README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",
                     "kvintra-kontroll.exe", "Kopiera", "skicka"]
+# Each section's heading, a line of its own.
+README_HEADINGS = ["Starta", "Kontrollpanelen", "Tangenterna", "Menyn på ikonen vid klockan", "Bara en skärm",
+                   "Avsluta", "Inställningar", "Rutan \"Unable to write to kvintra.ini.\"",
+                   "När något inte fungerar vid disken: kvintra-kontroll.exe"]
+# The tray menu's captions as the program shows them (app/MainLayout.h), the web item's with the maker's domain.
+TRAY_MENU_ITEMS = ["Visa kontrollpanel", "Öka med 1 (nuvarande", "Minska med 1 (nuvarande", "Blinka kvintra",
+                   "Avsluta", "Gå till kvintra.example"]
 PROGRAMS = ["kvintra.exe", "kvintra-kontroll.exe"]
 # The check's own identity and description; everything else as in the program's manifest, so that Windows
 # treats both files alike.
@@ -44,13 +51,32 @@ def check_zip(path, version):
     return programs, readme
 
 
+def said_twice(text, length):
+    """The runs of that many words (letter case and punctuation aside) that the text has more than once."""
+    words = [w.strip('.,:;"()') for w in text.lower().split()]
+    first, twice = {}, set()
+    for i in range(len(words) - length + 1):
+        run = " ".join(words[i:i + length])
+        if i - first.setdefault(run, i) >= length:
+            twice.add(run)
+    return sorted(twice)
+
+
 def check_readme(data):
     # Notepad on Windows 7 needs CRLF and reads the ANSI code page; UTF-8 would show "skÃ¤rm".
     assert b"\n" not in data.replace(b"\r\n", b""), "line ends other than CRLF"
     text = data.decode("cp1252")
     assert "Ã" not in text, "UTF-8 bytes in the read-me"
-    missing = [word for word in README_MUST_NAME if word.lower() not in text.lower()]
+    missing = [word for word in README_MUST_NAME + TRAY_MENU_ITEMS if word.lower() not in text.lower()]
     assert not missing, missing
+    lines = text.split("\r\n")
+    missing = [heading for heading in README_HEADINGS if heading not in lines]
+    assert not missing, ("headings", missing)
+    # No sentence twice, nor its words inside another: no six words in a row come again.
+    twice = said_twice(text, 6)
+    assert not twice, twice
+    # At most about two screens of Notepad.
+    assert len(lines) <= 80, len(lines)
 
 
 def main():
