@@ -17,16 +17,16 @@ constexpr const char* kReportFileName = "kvintra-kontroll.txt";
 
 constexpr const char* kCaption = "Kvintra kontroll";
 // Room at 96 dots per inch for the result line and every check of a report with a few findings.
-constexpr int kClientWidth = 800, kClientHeight = 640;
+constexpr int kClientWidth = 800, kClientHeight = 600;
 constexpr uint8_t kAllSides = akLeft | akTop | akRight | akBottom;
 
 // The window's controls, in tab order.
 // clang-format off
-constexpr ControlLayout kReport = {.Name = "Memo1", .Left = 8, .Top = 8, .Width = 784, .Height = 576,
+constexpr ControlLayout kReport = {.Name = "Memo1", .Left = 8, .Top = 8, .Width = 784, .Height = 536,
                                    .Text = "Kontrollen pågår ...", .Anchors = kAllSides};
-constexpr ControlLayout kCopy = {.Name = "Button1", .Left = 712, .Top = 600, .Width = 80, .Height = 25,
+constexpr ControlLayout kCopy = {.Name = "Button1", .Left = 712, .Top = 560, .Width = 80, .Height = 25,
                                  .Text = "Kopiera", .Anchors = akRight | akBottom};
-constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 594, .Width = 680, .Height = 26,
+constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 554, .Width = 680, .Height = 26,
                                     .Text = "", .Anchors = akLeft | akBottom};
 // clang-format on
 

@@ -117,7 +117,7 @@ class KontrollWindow : public testing::Test {
         EXPECT_EQ(memo.top, ScaleForDpi(8, dpi));
         EXPECT_EQ(client.right - memo.right, ScaleForDpi(8, dpi));
         EXPECT_EQ(client.right - button.right, ScaleForDpi(8, dpi));
-        EXPECT_EQ(client.bottom - button.bottom, ScaleForDpi(640, dpi) - ScaleForDpi(625, dpi));
+        EXPECT_EQ(client.bottom - button.bottom, ScaleForDpi(600, dpi) - ScaleForDpi(585, dpi));
         EXPECT_EQ(button.bottom - button.top, ScaleForDpi(25, dpi));
         EXPECT_LT(memo.bottom, std::min(button.top, label.top));
         EXPECT_LT(label.right, button.left);
@@ -227,21 +227,30 @@ TEST_F(KontrollWindow, AWrappedLineGoesOnUnderItsOwnText) {
 }
 
 TEST_F(KontrollWindow, At96DotsPerInchTheWholeReportShowsWithoutScrolling) {
-    Make(TDpiSource::PerMonitor([](HMONITOR) { return 96; }));
-    const RECT before = ClientOf(form->Handle());
-    EXPECT_EQ(before.right, 800);
-    EXPECT_EQ(before.bottom, 640);
-    form->ShowReport(ReportUnderWine(), kSaved);
-    PumpPending();
-    EXPECT_EQ(form->Memo1->MissingHeight(), 0);
-    EXPECT_FALSE(GetWindowLongA(Memo(), GWL_STYLE) & WS_VSCROLL) << "the report scrolls";
-    // Shown as designed, within the monitor's work area.
-    const RECT after = ClientOf(form->Handle());
-    EXPECT_EQ(after.bottom, before.bottom);
-    RECT outer, work = WorkAreaOf(form->Handle()), both;
-    GetWindowRect(form->Handle(), &outer);
-    IntersectRect(&both, &outer, &work);
-    EXPECT_TRUE(EqualRect(&both, &outer));
+    // The suite's own report, and one with two findings more: a slow key and a stored monitor that is gone.
+    TCheckFacts more = AsUnderWine();
+    more.Keys[1].HandlerMs = 900;
+    more.Settings.Values.Monitor = 3;
+    for (const TCheckFacts& facts : {AsUnderWine(), more}) {
+        const std::vector<TReportLine> lines = ReportLines(CheckResults(facts));
+        SCOPED_TRACE(lines[0].Text);
+        Make(TDpiSource::PerMonitor([](HMONITOR) { return 96; }));
+        const RECT before = ClientOf(form->Handle());
+        EXPECT_EQ(before.right, 800);
+        EXPECT_EQ(before.bottom, 600);
+        form->ShowReport(lines, kSaved);
+        PumpPending();
+        EXPECT_EQ(form->Memo1->MissingHeight(), 0);
+        EXPECT_FALSE(GetWindowLongA(Memo(), GWL_STYLE) & WS_VSCROLL) << "the report scrolls";
+        // Shown as designed, within the monitor's work area.
+        EXPECT_EQ(ClientOf(form->Handle()).bottom, before.bottom);
+        RECT outer, work = WorkAreaOf(form->Handle()), both;
+        GetWindowRect(form->Handle(), &outer);
+        IntersectRect(&both, &outer, &work);
+        EXPECT_TRUE(EqualRect(&both, &outer));
+        form->Free();
+        form = nullptr;
+    }
 }
 
 TEST_F(KontrollWindow, ALongerReportMakesTheWindowTallerWithinItsMonitor) {
@@ -251,7 +260,7 @@ TEST_F(KontrollWindow, ALongerReportMakesTheWindowTallerWithinItsMonitor) {
         lines.push_back({lkFact, "\t\tEn rad till, nummer " + std::to_string(i)});
     form->ShowReport(lines, kSaved);
     PumpPending();
-    EXPECT_GT(ClientOf(form->Handle()).bottom, 640);
+    EXPECT_GT(ClientOf(form->Handle()).bottom, 600);
     EXPECT_EQ(form->Memo1->MissingHeight(), 0);
     RECT outer, work = WorkAreaOf(form->Handle()), both;
     GetWindowRect(form->Handle(), &outer);
@@ -266,7 +275,7 @@ TEST_F(KontrollWindow, StartsLaidOutForTheScaleOfItsMonitorWithinItsWorkArea) {
         form->ShowReport(ReportUnderWine(), kSaved);
         PumpPending();
         ExpectLaidOutFor(dpi);
-        // 800 x 640 at 96 dots per inch, each side as far as the work area goes: the suite's primary monitor
+        // 800 x 600 at 96 dots per inch, each side as far as the work area goes: the suite's primary monitor
         // is 1024 x 768.
         const RECT client = ClientOf(form->Handle()), work = WorkAreaOf(form->Handle());
         RECT outer, both;
@@ -275,7 +284,7 @@ TEST_F(KontrollWindow, StartsLaidOutForTheScaleOfItsMonitorWithinItsWorkArea) {
         EXPECT_TRUE(EqualRect(&both, &outer));
         EXPECT_TRUE(client.right == ScaleForDpi(800, dpi) ||
                     outer.right - outer.left == work.right - work.left);
-        EXPECT_TRUE(client.bottom == ScaleForDpi(640, dpi) ||
+        EXPECT_TRUE(client.bottom == ScaleForDpi(600, dpi) ||
                     outer.bottom - outer.top == work.bottom - work.top);
         form->Free();
         form = nullptr;
