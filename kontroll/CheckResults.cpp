@@ -115,8 +115,11 @@ std::string PressFact(const TKeyFacts& f) {
     case ktSent:
         break;
     }
-    std::string text = f.HandlerMs ? "Ett tryck nådde Kvintra efter " + std::to_string(*f.HandlerMs) + " ms"
-                                   : "Ett tryck nådde inte Kvintra inom 2 s";
+    std::string text = "Ett tryck nådde inte Kvintra";
+    if (f.HandlerMs) {
+        text = "Ett tryck nådde Kvintra efter " + std::to_string(*f.HandlerMs) + " ms";
+        if (*f.HandlerMs > kKeyDeadlineMs) text += " (gränsen är " + std::to_string(kKeyDeadlineMs) + " ms)";
+    }
     text += f.ReachedWindow ? "; det aktiva fönstret fick det också" : "; det aktiva fönstret fick det inte";
     return text + (f.Minimised ? ", och Windows minimerade fönster" : ", och inget fönster minimerades");
 }
