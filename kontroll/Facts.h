@@ -8,13 +8,10 @@
 
 enum TVerdict { vOk, vWarning, vError };
 
-// One line of the report: its verdict, then what was checked, what was found and what it means.
-struct TReportLine {
-    TVerdict Verdict;
-    std::string Text;
-};
-
-enum TElevation { elNo, elYes, elUnknown };
+// How the check runs: as a standard user; elevated for this start only (the user has a standard token
+// beside it, so Kvintra started by a double-click is not elevated); elevated as every program of this user is
+// (User Account Control off, or the built-in Administrator), Kvintra included; or not known.
+enum TElevation { elNo, elYes, elAlways, elUnknown };
 
 struct TWindowsFacts {
     unsigned Major = 0, Minor = 0, Build = 0;
@@ -67,6 +64,7 @@ enum TKeyTry { ktSent, ktNotSent, ktNoForeground, ktSendRefused };
 
 struct TKeyFacts {
     std::string Name; // as the read-me names it: "Windows+Home"
+    std::string Does; // what the key does in Kvintra: "ökar numret"
     TKeyHold Hold = khNone;
     TKeyTry Try = ktNotSent;
     // From the press to the check's handler; none when it never came.

@@ -23,8 +23,10 @@ constexpr int kTargetWidth = 360, kTargetHeight = 80, kTargetOffset = 40;
 struct TKeyRow {
     TVirtKey Key;
     const char* Name;
+    const char* Does;
 };
-constexpr TKeyRow kKeyRows[] = {{vkHome, "Windows+Home"}, {vkEnd, "Windows+End"}};
+constexpr TKeyRow kKeyRows[] = {{vkHome, "Windows+Home", "ökar numret"},
+                                {vkEnd, "Windows+End", "minskar numret"}};
 
 // What arrives on this thread while one press is tried.
 struct TPressWatch {
@@ -97,7 +99,7 @@ class TKeyTrial {
     std::vector<TKeyFacts> Run() {
         std::vector<TKeyFacts> keys;
         for (const TKeyRow& row : kKeyRows)
-            keys.push_back({row.Name, HoldOf(*AddItem(row.Key))});
+            keys.push_back({row.Name, row.Does, HoldOf(*AddItem(row.Key))});
         MakeTargetActive();
         for (size_t i = 0; i < keys.size(); ++i)
             if (keys[i].Hold != khNone) Press(keys[i], VirtKeyCodes[kKeyRows[i].Key]);

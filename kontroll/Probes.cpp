@@ -68,7 +68,12 @@ TElevation Elevation() {
     TOKEN_ELEVATION elevation = {};
     DWORD size = 0;
     if (!GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size)) return elUnknown;
-    return elevation.TokenIsElevated ? elYes : elNo;
+    if (!elevation.TokenIsElevated) return elNo;
+    // A full token with a limited one beside it was chosen for this start; a default one that is elevated
+    // is what every program of this user gets.
+    TOKEN_ELEVATION_TYPE type = TokenElevationTypeFull;
+    GetTokenInformation(token, TokenElevationType, &type, sizeof(type), &size);
+    return type == TokenElevationTypeDefault ? elAlways : elYes;
 }
 
 std::string GivenFace(const char* face) {

@@ -1,29 +1,34 @@
-// The field check's report, line by line, from plain facts: no window and no Windows call in here.
+// The field check's report, line by line, from the checks' results: no window and no Windows call in here.
 #pragma once
-#include "Facts.h"
+#include "CheckResults.h"
 #include <string>
 #include <vector>
 
-// "OK", "VARNING" or "FEL".
-const char* VerdictWord(TVerdict verdict);
-// "1920x1080 at 0,0".
-std::string RectText(const TRectBounds& r);
+// What a line of the report is, for the window that shows it: its layer and its indent follow from it.
+enum TLineKind {
+    lkResult,  // the first line: "Allt fungerar." or "2 saker behöver ses över:"
+    lkBlank,   // between the parts
+    lkHeading, // "Alla kontroller:"
+    lkCheck,   // a check's verdict word, a tab, its plain line
+    lkAdvice,  // a tab, then what to do
+    lkFact,    // two tabs, then one technical fact
+};
 
-TReportLine WindowsLine(const TWindowsFacts& facts);
-TReportLine DpiLine(const TDpiFacts& facts, const std::vector<TMonitorFacts>& monitors);
-TReportLine MonitorsLine(const std::vector<TMonitorFacts>& monitors);
-TReportLine SettingsLine(const TSettingsFacts& facts);
-// Where the display and the control panel would go with the stored monitor number, by the program's rule.
-TReportLine DisplayLine(const std::vector<TMonitorFacts>& monitors, int storedMonitor);
-TReportLine KeyLine(const TKeyFacts& facts);
-TReportLine FontsLine(const std::vector<TFontFacts>& fonts);
-TReportLine TrayLine(const TTrayFacts& facts);
-// The one line of a check that found Kvintra running and went no further.
-TReportLine KvintraRunningLine();
+struct TReportLine {
+    TLineKind Kind;
+    std::string Text;
+};
 
-// Every line of a whole check, in the report's order.
-std::vector<TReportLine> ReportLines(const TCheckFacts& facts);
-// The lines as text: the verdict word, a tab, the line; lines ended by CR LF.
+// The check's exit codes: no check found an error (warnings allowed); a check found one; nothing was checked
+// (Kvintra was running, or the window closed before the check ran).
+constexpr int kExitNoError = 0, kExitError = 1, kExitNotChecked = 2;
+
+// "Allt fungerar.", "1 sak behöver ses över:", "2 saker behöver ses över:".
+std::string ResultLine(const std::vector<TCheckResult>& results);
+// The result line; the checks that are not OK, each with what to do; then every check with its facts.
+std::vector<TReportLine> ReportLines(const std::vector<TCheckResult>& results);
+// The report of a run that found Kvintra running and checked nothing: one line on what to do.
+std::vector<TReportLine> KvintraRunningReport();
+// The lines as text, each ended by CR LF: the report file's and the clipboard's form.
 std::string ReportText(const std::vector<TReportLine>& lines);
-// 0 when no line is an error, else 1.
-int ReportExitCode(const std::vector<TReportLine>& lines);
+int ReportExitCode(const std::vector<TCheckResult>& results);

@@ -2,39 +2,41 @@
 #include "uKontroll.h"
 #include "KeyCheck.h"
 #include "Probes.h"
-#include "ReportLines.h"
 #include "SettingsCheck.h"
 #include "app/MainLayout.h"
-#include "framework/Gdi.h"
 #include "framework/Handle.h"
 #include "resources/resource.h"
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 // Posted by the creation handler: the check runs once the loop has shown the window.
 constexpr UINT kRunCheckMessage = WM_APP + 0x20;
 constexpr const char* kReportFileName = "kvintra-kontroll.txt";
-constexpr int kVerdictTabStop = 36; // dialog units
 
 constexpr const char* kCaption = "Kvintra kontroll";
-constexpr int kClientWidth = 680, kClientHeight = 340;
+// Room at 96 dots per inch for the result line and every check of a report with a few findings.
+constexpr int kClientWidth = 800, kClientHeight = 600;
 constexpr uint8_t kAllSides = akLeft | akTop | akRight | akBottom;
 
 // The window's controls, in tab order.
 // clang-format off
-constexpr ControlLayout kReport = {.Name = "Memo1", .Left = 8, .Top = 8, .Width = 664, .Height = 284,
-                                   .Text = "Kontrollen pågår ...", .FontHeight = -12, .Bold = false,
-                                   .Anchors = kAllSides};
-constexpr ControlLayout kCopy = {.Name = "Button1", .Left = 592, .Top = 304, .Width = 80, .Height = 25,
-                                 .Text = "Kopiera", .FontHeight = 0, .Bold = false,
-                                 .Anchors = akRight | akBottom};
-constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 304, .Width = 560, .Height = 26,
-                                    .Text = "", .FontHeight = 0, .Bold = false,
-                                    .Anchors = akLeft | akBottom};
+constexpr ControlLayout kReport = {.Name = "Memo1", .Left = 8, .Top = 8, .Width = 784, .Height = 536,
+                                   .Text = "Kontrollen pågår ...", .Anchors = kAllSides};
+constexpr ControlLayout kCopy = {.Name = "Button1", .Left = 712, .Top = 560, .Width = 80, .Height = 25,
+                                 .Text = "Kopiera", .Anchors = akRight | akBottom};
+constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 554, .Width = 680, .Height = 26,
+                                    .Text = "", .Anchors = akLeft | akBottom};
 // clang-format on
 
-int SystemDpi() {
-    ScopedWindowDC screen(nullptr);
-    return GetDeviceCaps(screen.Get(), LOGPIXELSY);
+// A designed row at a scale in a client area larger than the design's by extra pixels: the anchors' rule.
+TRectBounds Placed(const ControlLayout& row, int dpi, int extraWidth, int extraHeight) {
+    TRectBounds b = {ScaleForDpi(row.Left, dpi), ScaleForDpi(row.Top, dpi), ScaleForDpi(row.Width, dpi),
+                     ScaleForDpi(row.Height, dpi)};
+    if (row.Anchors & akRight) (row.Anchors & akLeft ? b.Width : b.Left) += extraWidth;
+    if (row.Anchors & akBottom) (row.Anchors & akTop ? b.Height : b.Top) += extraHeight;
+    return b;
 }
 
 std::string ReportFilePath() {
@@ -52,62 +54,108 @@ bool WriteReportFile(const std::string& path, const std::string& text) {
            written == text.size();
 }
 
-// The program's icon at one of the window's sizes, shared: Windows keeps it for the life of the process.
-HICON SharedIcon(int metricX, int metricY) {
+HICON LoadWindowIcon(int metricX, int metricY, int dpi) {
     return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
-                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_SHARED));
+                                         SystemMetricForDpi(metricX, dpi), SystemMetricForDpi(metricY, dpi),
+                                         0));
+}
+
+RECT WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info = {sizeof(info)};
+    GetMonitorInfoA(monitor, &info);
+    return info.rcWork;
+}
+
+TCheckFacts Probe(TForm* window) {
+    TCheckFacts facts;
+    facts.Windows = ProbeWindows();
+    facts.Dpi = ProbeDpi();
+    facts.Monitors = ProbeMonitors();
+    facts.Settings = CheckSettings();
+    facts.Fonts = ProbeFonts();
+    facts.Tray = ProbeTray(window->Handle());
+    facts.Keys = CheckHotKeys(window);
+    return facts;
 }
 } // namespace
 
-void TReportMemo::CreateParams(TCreateParams& params) {
-    TEdit::CreateParams(params);
-    // Long lines wrap: the text itself keeps one line per check.
-    params.Style &= ~ES_AUTOHSCROLL;
-    params.Style |= ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
-}
-
-void TReportMemo::CreateWnd() {
-    TEdit::CreateWnd();
-    // The tab after each verdict lines the checks up behind the longest verdict, "VARNING".
-    int stop = kVerdictTabStop;
-    SendMessageA(Handle(), EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
-}
-
-void TReportMemo::SelectAllAndCopy() {
-    SendMessageA(Handle(), EM_SETSEL, 0, -1);
-    SendMessageA(Handle(), WM_COPY, 0, 0);
-    SetFocus();
-}
-
-int TfrmKontroll::Scaled(int pixels) const {
-    return MulDiv(pixels, FDpi, 96);
-}
-
-TfrmKontroll::TfrmKontroll(TComponent* AOwner) : TForm(AOwner), FDpi(SystemDpi()) {
+TfrmKontroll::TfrmKontroll(TComponent* AOwner, TDpiSource dpiSource)
+    : TForm(AOwner), FDpiSource(std::move(dpiSource)) {
     SetName("frmKontroll");
     SetCaption(kCaption);
     SetColor(GetSysColor(COLOR_BTNFACE));
     Font().SetName(kMainFontName);
-    Font().SetHeight(Scaled(kMainFontHeight));
-    SetBounds(Scaled(kMainLeft), Scaled(kMainTop), 0, 0);
-    SetClientSize(Scaled(kClientWidth), Scaled(kClientHeight));
-    auto place = [this](TWinControl* c, const ControlLayout& row) {
+    // In the middle of the primary monitor's work area, at its scale; never larger than that area, where the
+    // report scrolls instead.
+    const int primaryDpi = FDpiSource.OfPrimaryMonitor();
+    SetClientSize(ScaleForDpi(kClientWidth, primaryDpi), ScaleForDpi(kClientHeight, primaryDpi));
+    const RECT work = WorkAreaOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    const int width = std::min<int>(Width(), work.right - work.left);
+    const int height = std::min<int>(Height(), work.bottom - work.top);
+    SetBounds((work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, width, height);
+    auto make = [this](TWinControl* c, const ControlLayout& row) {
         c->SetName(row.Name);
         c->Font().SetName(kMainFontName);
-        c->Font().SetHeight(Scaled(row.FontHeight ? row.FontHeight : kMainFontHeight));
         c->SetParent(this);
-        c->SetBounds(Scaled(row.Left), Scaled(row.Top), Scaled(row.Width), Scaled(row.Height));
         c->SetAnchors(row.Anchors);
         c->SetCaption(row.Text);
     };
-    place(Memo1 = new TReportMemo(this), kReport);
-    place(Button1 = new TButton(this), kCopy);
-    place(lbRapport = new TLabel(this), kSavedAt);
+    make(Memo1 = new TReportMemo(this), kReport);
+    make(Button1 = new TButton(this), kCopy);
+    make(lbRapport = new TLabel(this), kSavedAt);
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(SharedIcon(SM_CXICON, SM_CYICON)));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(SharedIcon(SM_CXSMICON, SM_CYSMICON)));
+    SetDpi(FDpiSource.OfWindow(Handle()));
+    ArrangeControls();
+}
+
+void TfrmKontroll::SetDpi(int dpi) {
+    FDpi = dpi;
+    Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
+    for (TWinControl* c : std::initializer_list<TWinControl*>{Memo1, Button1, lbRapport})
+        c->Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
+    LoadIcons();
+}
+
+// Each control at its designed place for the scale, the anchored edges following the client area's size.
+void TfrmKontroll::ArrangeControls() {
+    const int extraWidth = ClientWidth() - ScaleForDpi(kClientWidth, FDpi);
+    const int extraHeight = ClientHeight() - ScaleForDpi(kClientHeight, FDpi);
+    const std::pair<TWinControl*, const ControlLayout&> controls[] = {
+        {Memo1, kReport}, {Button1, kCopy}, {lbRapport, kSavedAt}};
+    for (const auto& [control, row] : controls) {
+        const TRectBounds b = Placed(row, FDpi, extraWidth, extraHeight);
+        control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    }
+}
+
+// The new icons are in place before the old ones go.
+void TfrmKontroll::LoadIcons() {
+    ScopedIcon big(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
+    ScopedIcon small(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
+    FBigIcon.Reset(big.Release());
+    FSmallIcon.Reset(small.Release());
+}
+
+void TfrmKontroll::DpiChanged(int dpi, const RECT& suggested) {
+    SetDpi(dpi);
+    SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+              suggested.bottom - suggested.top);
+    ArrangeControls();
+    FitReport();
+}
+
+// Taller by what the report lacks, as far as the monitor's work area goes; moved up where the bottom would
+// leave it.
+void TfrmKontroll::FitReport() {
+    const int missing = Memo1->MissingHeight();
+    if (missing <= 0) return;
+    const RECT work = WorkAreaOf(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST));
+    const int height = std::min<int>(Height() + missing, work.bottom - work.top);
+    const int top = std::clamp<int>(Top(), work.top, work.bottom - height);
+    SetBounds(Left(), top, Width(), height);
 }
 
 void TfrmKontroll::FormCreate(TObject*) {
@@ -124,28 +172,26 @@ LRESULT TfrmKontroll::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// Kvintra running holds the keys and may write the settings file at any time: nothing else is tried then.
-std::vector<TReportLine> TfrmKontroll::Check() {
-    if (KvintraRunning()) return {KvintraRunningLine()};
-    TCheckFacts facts;
-    facts.Windows = ProbeWindows();
-    facts.Dpi = ProbeDpi();
-    facts.Monitors = ProbeMonitors();
-    facts.Settings = CheckSettings();
-    facts.Fonts = ProbeFonts();
-    facts.Tray = ProbeTray(Handle());
-    facts.Keys = CheckHotKeys(this);
-    return ReportLines(facts);
+void TfrmKontroll::ShowReport(const std::vector<TReportLine>& lines, const std::string& savedAt) {
+    lbRapport->SetCaption(savedAt);
+    Memo1->SetReport(lines);
+    FitReport();
 }
 
+// Kvintra running holds the keys and may write the settings file at any time: nothing is tried then.
 void TfrmKontroll::RunCheck() {
-    const std::vector<TReportLine> lines = Check();
-    const std::string text = ReportText(lines);
+    if (KvintraRunning()) {
+        // On the screen only: the report file keeps the last full report, the one the hall may send.
+        ShowReport(KvintraRunningReport(), "");
+        BringToFront();
+        return;
+    }
+    const std::vector<TCheckResult> results = CheckResults(Probe(this));
+    const std::vector<TReportLine> lines = ReportLines(results);
     const std::string path = ReportFilePath();
-    const bool saved = WriteReportFile(path, text);
-    Memo1->SetText(text);
-    lbRapport->SetCaption((saved ? "Rapporten är sparad i " : "Rapporten kunde inte sparas i ") + path +
+    const bool saved = WriteReportFile(path, ReportText(lines));
+    FExitCode = ReportExitCode(results);
+    ShowReport(lines, (saved ? "Rapporten är sparad i " : "Rapporten kunde inte sparas i ") + path +
                           "\r\nKopiera och skicka texten när något inte fungerar vid disken.");
-    FExitCode = ReportExitCode(lines);
     BringToFront();
 }

@@ -1,25 +1,15 @@
 // The field check's window: the report to read and copy, and where the report was saved.
 #pragma once
-#include "Facts.h"
+#include "ReportMemo.h"
 #include "framework/Button.h"
-#include "framework/Edit.h"
+#include "framework/Dpi.h"
 #include "framework/Form.h"
+#include "framework/Handle.h"
 #include "framework/Label.h"
-
-// A read-only edit of many lines: the report can be read, selected and copied, not changed.
-class TReportMemo : public TEdit {
-  public:
-    explicit TReportMemo(TComponent* AOwner) : TEdit(AOwner) {}
-    void SelectAllAndCopy();
-
-  protected:
-    void CreateParams(TCreateParams& params) override;
-    void CreateWnd() override;
-};
 
 class TfrmKontroll : public TForm {
   public:
-    explicit TfrmKontroll(TComponent* AOwner);
+    explicit TfrmKontroll(TComponent* AOwner, TDpiSource dpiSource = TDpiSource::Found());
 
     TReportMemo* Memo1;
     TLabel* lbRapport;
@@ -28,16 +18,26 @@ class TfrmKontroll : public TForm {
     void FormCreate(TObject* Sender);
     void Button1Click(TObject* Sender);
 
-    // The program's exit code: 0 when the report has no error line; 1 also until the check has run.
+    // Shows a report, and under it what became of the report file (empty where none was written); the window
+    // grows to show the whole report where its monitor has the room.
+    void ShowReport(const std::vector<TReportLine>& lines, const std::string& savedAt);
+
+    // The program's exit code (ReportLines.h): "nothing was checked" until the check has run.
     int ExitCode() const { return FExitCode; }
+    int Dpi() const { return FDpi; }
 
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void DpiChanged(int dpi, const RECT& suggested) override;
 
   private:
-    std::vector<TReportLine> Check();
     void RunCheck();
-    int Scaled(int pixels) const;
-    int FDpi;
-    int FExitCode = 1;
+    void SetDpi(int dpi);
+    void ArrangeControls();
+    void LoadIcons();
+    void FitReport();
+    TDpiSource FDpiSource;
+    int FDpi = kDesignDpi;
+    int FExitCode = kExitNotChecked;
+    ScopedIcon FBigIcon, FSmallIcon;
 };

@@ -1,6 +1,7 @@
 """kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, and while
 Kvintra runs. Its report window is read, its report file checked, and nothing of it may stay behind."""
 import os
+import re
 
 from harness import prefix, testing, wine
 from harness.pictures import screenshot
@@ -8,26 +9,77 @@ from harness.program import WM_CLOSE, Holder, click_at, xdotool
 from harness.waiting import holds_for, wait_for
 
 REPORT_CAPTION = "Kvintra kontroll"
+REPORT_CLASS = "RichEdit20A"
+IN_PROGRESS = "Kontrollen p\xe5g\xe5r ..."
 SAVED = "Rapporten \xe4r sparad i "
 SETTINGS = "[Settings]\nedit1_Text=Hall Ett\nEdit2_Text=Bana 3\nRxSpinEdit1_Value=17\nspMonitor_Value=2\n"
-END_TO_END = "inte till det aktiva f\xf6nstret, och inget f\xf6nster minimerades"
+END_TO_END = "det aktiva f\xf6nstret fick det inte, och inget f\xf6nster minimerades"
+RUNNING = ("Kvintra k\xf6rs: avsluta det med \"Avsluta\" i menyn p\xe5 Kvintras ikon vid klockan och k\xf6r sedan "
+           "kontrollen igen.")
+HEADING = "Alla kontroller:"
+ADVICE = "\tG\xf6r s\xe5 h\xe4r: "
+# The exit code of a run that checked nothing (Kvintra running); see the read-me.
+NOT_CHECKED = 2
+# Under Wine the check runs as administrator, and the suite's prefix has neither Tahoma nor Arial.
+NOT_OK_UNDER_WINE = ["Administrat\xf6r:", "Typsnitt:"]
+
+
+class Report:
+    """The report file's text in its parts: the result line, the checks listed under it with what to do, and
+    every check with its facts."""
+
+    def __init__(self, text):
+        assert text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), repr(text)
+        self.lines = text[:-2].split("\r\n")
+        self.result = self.lines[0]
+        heading = self.lines.index(HEADING)
+        self.listed = [l for l in self.lines[1:heading] if l and not l.startswith("\t")]
+        self.advice = [l for l in self.lines[1:heading] if l.startswith(ADVICE)]
+        assert len(self.advice) == len(self.listed), self.lines[:heading]
+        self.checks = []  # (verdict, plain line, facts)
+        for line in self.lines[heading + 1:]:
+            if line.startswith("\t\t"):
+                self.checks[-1][2].append(line[2:])
+            else:
+                verdict, plain = line.split("\t", 1)
+                self.checks.append((verdict, plain, []))
+
+    def check(self, subject):
+        found = [c for c in self.checks if c[1].startswith(subject)]
+        assert len(found) == 1, (subject, self.checks)
+        return found[0]
+
+    def expect_ok(self, subject, *facts):
+        verdict, plain, found = self.check(subject)
+        assert verdict == "OK", (verdict, plain)
+        for words in facts:
+            assert any(words in fact for fact in found), (words, found)
+        return plain, found
+
+    def not_ok(self):
+        return ["%s\t%s" % (verdict, plain) for verdict, plain, _ in self.checks if verdict != "OK"]
 
 
 class Check:
-    """One run of the check: started, its finished report read from its window and its file, then closed as
-    the operator closes it."""
+    """One run of the check: started, its finished window read (the report file too, where it names one), then
+    closed as the operator closes it."""
 
     def __init__(self, app, path):
         self.app = app
         self.path = path
         self.patience = wine.patience(path, 30)
         self.proc = wine.start(path)
+        self.report = None
         try:
             self.window = wait_for(self.finished_window, timeout=self.patience, what="the check's report")
+            # As the probe reads a window's text: line ends and tabs as spaces, the first 1023 characters.
+            self.shown = self.report_control().text
             self.report_path = self.saved_at()
-            with open(prefix.unix_path(self.report_path), "rb") as f:
-                self.text = f.read().decode("cp1252")
-            print(self.text.replace("\r\n", "\n"))
+            if self.report_path:
+                with open(prefix.unix_path(self.report_path), "rb") as f:
+                    text = f.read().decode("cp1252")
+                print(text.replace("\r\n", "\n"))
+                self.report = Report(text)
             self.close()
         finally:
             if self.proc.poll() is None:
@@ -37,16 +89,22 @@ class Check:
     def windows(self):
         return [w for w in self.app.probe.windows() if w.text.startswith(REPORT_CAPTION)]
 
+    def report_control(self):
+        found = [c for c in self.app.probe.children(self.window.hwnd) if c.cls == REPORT_CLASS]
+        return found[0] if found else None
+
     def saved_at(self):
         labels = [c.text for c in self.app.probe.children(self.window.hwnd) if c.text.startswith(SAVED)]
         # The path, then on the label's next line (a space here) what to do with the report.
         return labels[0][len(SAVED):].split("  ")[0] if labels else None
 
     def finished_window(self):
+        """The window once its report shows: the label under it is written first."""
         for w in self.windows():
             if w.text == REPORT_CAPTION and w.visible:
                 self.window = w
-                if self.saved_at():
+                control = self.report_control()
+                if control and control.text.strip() and control.text != IN_PROGRESS:
                     return w
         return None
 
@@ -54,46 +112,41 @@ class Check:
         self.app.probe.post(self.window.hwnd, WM_CLOSE)
         self.exit_code = self.proc.wait(timeout=self.patience)
 
-    def lines(self):
-        assert self.text.endswith("\r\n") and "\n" not in self.text.replace("\r\n", ""), repr(self.text)
-        return self.text[:-2].split("\r\n")
-
-    def line(self, subject):
-        found = [l for l in self.lines() if l.split(None, 1)[1].startswith(subject)]
-        assert len(found) == 1, (subject, self.lines())
-        return found[0]
-
-    def expect_ok(self, subject, *says):
-        line = self.line(subject)
-        assert line.split()[0] == "OK", line
-        for words in says:
-            assert words in line, (words, line)
-        return line
-
 
 def left_nothing(app, check):
-    """No process, window or file of the check stays, and the report lies in the temporary folder."""
+    """No process, window or file of the check stays."""
     assert check.proc.poll() is not None
     assert not check.windows(), check.windows()
     left = [n for n in os.listdir(prefix.windows_folder()) if n.lower().startswith("kvintra-kontroll")]
     assert not left, left
-    assert check.report_path.lower().endswith("\\temp\\kvintra-kontroll.txt"), check.report_path
 
 
 def a_healthy_report(check, home_held):
-    verdicts = [l.split()[0] for l in check.lines()]
-    assert "FEL" not in verdicts and set(verdicts) <= {"OK", "VARNING"}, check.lines()
+    assert check.report_path.lower().endswith("\\temp\\kvintra-kontroll.txt"), check.report_path
+    report = check.report
+    # The first line counts exactly the checks that are not OK, and the list under it names them.
+    not_ok = report.not_ok()
+    count = int(re.fullmatch(r"(\d+) saker beh\xf6ver ses \xf6ver:", report.result).group(1))
+    assert count == len(not_ok) == len(NOT_OK_UNDER_WINE), (report.result, not_ok)
+    assert report.listed == not_ok, (report.listed, not_ok)
+    assert [line.split("\t", 1)[1].split(" ", 1)[0] for line in not_ok] == NOT_OK_UNDER_WINE, not_ok
+    assert all(line.startswith("VARNING\t") for line in not_ok), not_ok
     assert check.exit_code == 0, check.exit_code
-    check.expect_ok("Sk\xe4rmar:", "Sk\xe4rmar: 2;", "1024x768 at 0,0", "1280x1024 at 1024,0")
-    check.expect_ok("Inst\xe4llningsfil:", "C:\\windows\\kvintra.ini finns", "\"Hall Ett\"", "numret 17")
-    check.expect_ok("Storsk\xe4rmen:", "1278x1022 at 1025,1")
-    home = check.expect_ok("Windows+Home:", END_TO_END)
-    assert ("upptagen" in home) == home_held, home
-    end = check.expect_ok("Windows+End:", END_TO_END)
-    assert "upptagen" not in end, end
-    # The test prefix has neither Tahoma nor Arial: the line names the faces Wine gives instead.
-    fonts = check.line("Typsnitt:")
-    assert "Tahoma saknas" in fonts and "Arial saknas" in fonts, fonts
+    # The window opens with the same result line.
+    assert check.shown.startswith(report.result), check.shown[:80]
+
+    report.expect_ok("Sk\xe4rmar:", "Sk\xe4rm 1: 1024 \xd7 768 med \xf6vre v\xe4nstra h\xf6rnet i 0, 0",
+                     "Sk\xe4rm 2: 1280 \xd7 1024 med \xf6vre v\xe4nstra h\xf6rnet i 1024, 0")
+    report.expect_ok("Inst\xe4llningsfil:", "C:\\windows\\kvintra.ini (finns)", "\"Hall Ett\"", "numret 17")
+    report.expect_ok("Storsk\xe4rmen:", "1278 \xd7 1022 med \xf6vre v\xe4nstra h\xf6rnet i 1025, 1")
+    _, home = report.expect_ok("Windows+Home", END_TO_END)
+    assert any(fact.startswith("Upptagen") for fact in home) == home_held, home
+    _, end = report.expect_ok("Windows+End", END_TO_END)
+    assert not any(fact.startswith("Upptagen") for fact in end), end
+    # The test prefix has neither Tahoma nor Arial: the facts name the faces Wine gives instead.
+    verdict, plain, fonts = report.check("Typsnitt:")
+    assert "Tahoma och Arial saknas" in plain, plain
+    assert all("saknas, Windows ger" in fact for fact in fonts), fonts
 
 
 def alone(app, args):
@@ -117,17 +170,28 @@ def with_windows_home_held(app, args):
         holder.close()
 
 
+def report_file_stamp(check):
+    path = prefix.unix_path(check.report_path)
+    with open(path, "rb") as f:
+        return f.read(), os.stat(path).st_mtime_ns
+
+
 def while_kvintra_runs(app, args):
     prefix.write_settings(SETTINGS)
+    # The report that the hall means to send, from a run before Kvintra was started.
+    earlier = Check(app, args.kontroll)
+    report_before = report_file_stamp(earlier)
     app.start(fresh_settings=False)
     # Hidden, as mostly at the desk: a check that asked the running copy for anything would show it.
     app.hide_panel()
     wait_for(lambda: not app.panel().visible, what="the control panel hidden")
     before = prefix.settings_stamp()
     check = Check(app, args.kontroll)
-    assert len(check.lines()) == 1 and check.lines()[0].split()[0] == "FEL", check.lines()
-    assert "Kvintra k\xf6rs" in check.lines()[0], check.lines()
-    assert check.exit_code == 1, check.exit_code
+    # One line on the screen on how to end Kvintra, no verdict, no report file, and "nothing was checked".
+    assert check.shown.strip() == RUNNING, check.shown
+    assert check.report_path is None and check.report is None
+    assert check.exit_code == NOT_CHECKED, check.exit_code
+    assert report_file_stamp(earlier) == report_before, "the check wrote over the earlier report"
     left_nothing(app, check)
     holds_for(lambda: not app.panel().visible, 0.5, what="the running copy left alone")
     assert prefix.settings_stamp() == before, "the check changed kvintra.ini"

@@ -14,7 +14,21 @@ from harness import peread
 # What the operator must find in the read-me, as Windows-1252 text.
 README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",
                     "kvintra-kontroll.exe", "Kopiera", "skicka"]
+# Each section's heading, a line of its own.
+README_HEADINGS = ["Starta", "Kontrollpanelen", "Tangenterna", "Menyn på ikonen vid klockan", "Bara en skärm",
+                   "Avsluta", "Inställningar", "Rutan \"Unable to write to kvintra.ini.\"",
+                   "När något inte fungerar vid disken: kvintra-kontroll.exe"]
+# The tray menu's captions as the program shows them (app/MainLayout.h), the web item's with the maker's domain.
+TRAY_MENU_ITEMS = ["Visa kontrollpanel", "Öka med 1 (nuvarande", "Minska med 1 (nuvarande", "Blinka kvintra",
+                   "Avsluta", "Gå till kvintra.example"]
 PROGRAMS = ["kvintra.exe", "kvintra-kontroll.exe"]
+# The check's own identity and description; everything else as in the program's manifest, so that Windows
+# treats both files alike.
+MANIFEST_KONTROLL_X86 = pe_resources_test.MANIFEST_X86.replace(
+    b'name="CompanyName.ProductName.YourApp"', b'name="Kvintra.Kontroll"').replace(
+    b"<description>Your application description here.</description>",
+    "<description>Kvintra kontroll: provar på den här datorn det som Kvintra behöver</description>".encode("utf-8"))
+MANIFESTS = {"kvintra.exe": pe_resources_test.MANIFEST_X86, "kvintra-kontroll.exe": MANIFEST_KONTROLL_X86}
 
 
 def make_zip(build_dir, out):
@@ -37,13 +51,32 @@ def check_zip(path, version):
     return programs, readme
 
 
+def said_twice(text, length):
+    """The runs of that many words (letter case and punctuation aside) that the text has more than once."""
+    words = [w.strip('.,:;"()') for w in text.lower().split()]
+    first, twice = {}, set()
+    for i in range(len(words) - length + 1):
+        run = " ".join(words[i:i + length])
+        if i - first.setdefault(run, i) >= length:
+            twice.add(run)
+    return sorted(twice)
+
+
 def check_readme(data):
     # Notepad on Windows 7 needs CRLF and reads the ANSI code page; UTF-8 would show "skÃ¤rm".
     assert b"\n" not in data.replace(b"\r\n", b""), "line ends other than CRLF"
     text = data.decode("cp1252")
     assert "Ã" not in text, "UTF-8 bytes in the read-me"
-    missing = [word for word in README_MUST_NAME if word.lower() not in text.lower()]
+    missing = [word for word in README_MUST_NAME + TRAY_MENU_ITEMS if word.lower() not in text.lower()]
     assert not missing, missing
+    lines = text.split("\r\n")
+    missing = [heading for heading in README_HEADINGS if heading not in lines]
+    assert not missing, ("headings", missing)
+    # No sentence twice, nor its words inside another: no six words in a row come again.
+    twice = said_twice(text, 6)
+    assert not twice, twice
+    # At most about two screens of Notepad.
+    assert len(lines) <= 80, len(lines)
 
 
 def main():
@@ -63,9 +96,9 @@ def main():
             with open(exe_path, "wb") as f:
                 f.write(exe)
             # What the zip carries are checked 32-bit programs, resources intact after stripping, that start
-            # on Windows 7; the check carries the program's manifest, so that Windows treats both alike.
-            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, pe_resources_test.MANIFEST_X86,
-                                          args.version, args.icon)
+            # on Windows 7, each with its manifest byte for byte.
+            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, MANIFESTS[name], args.version,
+                                          args.icon)
         check_readme(readme)
     except AssertionError as e:
         print("FAILED:", e)

@@ -1,5 +1,8 @@
-// The field check's report from given facts: each line's verdict and wording, without any window.
+// The field check's report from given facts: each check's verdict and its two layers, the result line and the
+// order of the report, without any window.
 #include "kontroll/ReportLines.h"
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,8 +31,13 @@ TCheckFacts Healthy() {
     s.ProbeWritten = true;
     s.ProbeRemoved = true;
     s.VirtualStorePath = "C:\\Users\\Disk\\AppData\\Local\\VirtualStore\\Windows\\kvintra.ini";
-    f.Keys = {{.Name = "Windows+Home", .Hold = khStandIn, .Try = ktSent, .HandlerMs = 12},
-              {.Name = "Windows+End", .Hold = khRegistered, .Try = ktSent, .HandlerMs = 9}};
+    f.Keys = {
+        {.Name = "Windows+Home", .Does = "ökar numret", .Hold = khStandIn, .Try = ktSent, .HandlerMs = 12},
+        {.Name = "Windows+End",
+         .Does = "minskar numret",
+         .Hold = khRegistered,
+         .Try = ktSent,
+         .HandlerMs = 9}};
     f.Fonts = {{.Requested = "Tahoma", .Given = "Tahoma", .UsedFor = "kontrollpanelens texter"},
                {.Requested = "Arial", .Given = "Arial", .UsedFor = "storskärmens nummer"}};
     f.Tray = {.Added = true, .Removed = true};
@@ -37,187 +45,327 @@ TCheckFacts Healthy() {
 }
 
 const std::vector<std::string> kSubjects = {
-    "Windows:",      "DPI:",         "Skärmar:",  "Inställningsfil:", "Storskärmen:",
-    "Windows+Home:", "Windows+End:", "Typsnitt:", "Meddelandefältet:"};
+    "Windows:",     "Administratör:", "Skärmskala:", "Skärmar:",  "Inställningsfil:",
+    "Storskärmen:", "Windows+Home",   "Windows+End", "Typsnitt:", "Ikonen vid klockan:"};
 
 // The facts that a case changes, from those of the healthy machine.
 using Facts = TCheckFacts&;
 
-struct LineCase {
+struct FindingCase {
     const char* Name;
     std::function<void(Facts)> Change;
-    const char* Subject; // the line looked at, by the words it starts with
+    const char* Subject; // the check looked at, by the words its plain line starts with
     TVerdict Verdict;
-    std::vector<std::string> Says;
-    // Another line that the same facts change, with its verdict; every other line stays OK.
+    std::vector<std::string> Plain; // words of the plain line
+    std::vector<std::string> Facts; // words of the facts beneath it
+    std::vector<std::string> Advice = {};
+    // Another check that the same facts change, with its verdict; every other check stays OK.
     const char* AlsoSubject = nullptr;
     TVerdict AlsoVerdict = vOk;
 };
 
-const TReportLine* LineOf(const std::vector<TReportLine>& lines, const std::string& subject) {
-    for (const TReportLine& line : lines)
-        if (line.Text.rfind(subject, 0) == 0) return &line;
+const TCheckResult* ResultOf(const std::vector<TCheckResult>& results, const std::string& subject) {
+    for (const TCheckResult& r : results)
+        if (r.Plain.rfind(subject, 0) == 0) return &r;
     return nullptr;
+}
+
+std::string Joined(const std::vector<std::string>& facts) {
+    std::string text;
+    for (const std::string& fact : facts)
+        text += fact + "\n";
+    return text;
 }
 
 TKeyFacts& Home(TCheckFacts& f) {
     return f.Keys[0];
 }
 
-} // namespace
+// clang-format off
+const FindingCase kFindings[] = {
+    {"the system as found", [](Facts) {}, "Windows:", vOk,
+     {"Windows 10 (64-bitars)", "Kvintra kan köras här"}, {"Version 10.0.19045", "32-bitarsprogram"}},
+    {"Windows 11", [](Facts f) { f.Windows.Build = 22631; }, "Windows:", vOk, {"Windows 11"},
+     {"Version 10.0.22631"}},
+    {"Windows 7",
+     [](Facts f) {
+         f.Windows = {.Major = 6, .Minor = 1, .Build = 7601, .Wine = "", .Windows64 = false, .ProgramBits = 32,
+                      .Elevated = elNo};
+     },
+     "Windows:", vOk, {"Windows 7 (32-bitars)"}, {"Version 6.1.7601"}},
+    {"under Wine", [](Facts f) { f.Windows.Wine = "8.0"; }, "Windows:", vOk, {"under Wine 8.0"}, {"Version"}},
+    {"64-bit program", [](Facts f) { f.Windows.ProgramBits = 64; }, "Windows:", vOk, {"Windows 10"},
+     {"64-bitarsprogram"}},
 
-TEST(ReportLines, AHealthyMachineGivesOneOkLinePerCheckInOrder) {
-    const std::vector<TReportLine> lines = ReportLines(Healthy());
-    ASSERT_EQ(lines.size(), kSubjects.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].Text.rfind(kSubjects[i], 0), 0u) << lines[i].Text;
-        EXPECT_EQ(lines[i].Verdict, vOk) << lines[i].Text;
+    {"a standard user", [](Facts) {}, "Administratör:", vOk, {"vanlig användare"},
+     {"Förhöjd behörighet: nej"}},
+    {"elevated for this start", [](Facts f) { f.Windows.Elevated = elYes; }, "Administratör:", vWarning,
+     {"körs som administratör"}, {"Förhöjd behörighet: ja"},
+     {"som vanlig användare", "dubbelklicka på filen, inte \"Kör som administratör\""}},
+    {"every program elevated", [](Facts f) { f.Windows.Elevated = elAlways; }, "Administratör:", vOk,
+     {"alla program som administratör", "Kvintra också"}, {"i alla program"}},
+    {"elevation unknown", [](Facts f) { f.Windows.Elevated = elUnknown; }, "Administratör:", vOk, {"okänt"},
+     {"kunde inte läsas"}},
+
+    {"per-monitor v2", [](Facts) {}, "Skärmskala:", vOk, {"skarpt i varje skärms skala"},
+     {"DPI-läge: per skärm, version 2"}},
+    {"per-monitor v1", [](Facts f) { f.Dpi.Awareness = aePerMonitor; }, "Skärmskala:", vOk, {"skarpt"},
+     {"per skärm, version 1"}},
+    {"system-wide with mixed scales where Windows offers more",
+     [](Facts f) { f.Dpi.Awareness = aeSystem; }, "Skärmskala:", vWarning, {"olika skala", "suddiga"},
+     {"en skala för hela systemet"}, {"samma skala"}},
+    {"system-wide on Windows 7", [](Facts f) { f.Dpi = {.Awareness = aeSystem, .PerMonitorOffered = false}; },
+     "Skärmskala:", vOk, {"en skala för alla skärmar"}, {"en skala för hela systemet"}},
+    {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = aeUnaware; }, "Skärmskala:", vWarning,
+     {"suddig"}, {"DPI-läge: inget"}, {"100 %"}},
+    {"unaware at 100 %", [](Facts f) { f.Dpi.Awareness = aeUnaware; f.Monitors[1].ScalePercent = 100; },
+     "Skärmskala:", vOk, {"skala 100 %"}, {"DPI-läge: inget"}},
+    {"awareness unreadable", [](Facts f) { f.Dpi.Awareness = aeUnknown; }, "Skärmskala:", vWarning,
+     {"kunde inte läsa"}, {"kunde inte läsas"}, {"Skicka rapporten"}},
+
+    {"both monitors with sizes, scales and the primary", [](Facts) {}, "Skärmar:", vOk,
+     {"Skärmar: 2,", "var sin"},
+     {"Skärm 1: 1920 × 1080 med övre vänstra hörnet i 0, 0, skala 100 %, huvudskärm",
+      "Skärm 2: 1280 × 1024 med övre vänstra hörnet i 1920, 0, skala 125 %\n"}},
+    {"a monitor left of the primary", [](Facts f) { f.Monitors[1].Bounds = {-1280, -200, 1280, 1024}; },
+     "Skärmar:", vOk, {"Skärmar: 2,"}, {"1280 × 1024 med övre vänstra hörnet i -1280, -200"}},
+    {"a single monitor", [](Facts f) { f.Monitors.pop_back(); f.Settings.Values.Monitor = 1; },
+     "Skärmar:", vWarning, {"bara 1", "täcker hela skärmen"}, {"Skärm 1: 1920 × 1080"},
+     {"\"Utöka\"", "Windows+P"}},
+    {"no monitor at all", [](Facts f) { f.Monitors.clear(); }, "Skärmar:", vError, {"ingen skärm"},
+     {"Ingen skärm"}, {"Starta om datorn"}, "Storskärmen:", vError},
+
+    {"the stored monitor 2", [](Facts) {}, "Storskärmen:", vOk,
+     {"hamnar på skärm 2 och kontrollpanelen på skärm 1"},
+     {"Inställningen är skärm 2", "1278 × 1022 med övre vänstra hörnet i 1921, 1"}},
+    {"the stored monitor 1", [](Facts f) { f.Settings.Values.Monitor = 1; }, "Storskärmen:", vOk,
+     {"hamnar på skärm 1 och kontrollpanelen på skärm 2"}, {"1918 × 1078 med övre vänstra hörnet i 1, 1"}},
+    {"a stored monitor that is not there", [](Facts f) { f.Settings.Values.Monitor = 3; }, "Storskärmen:",
+     vWarning, {"skärm 3, som inte finns", "hamnar på skärm 2"}, {"Inställningen är skärm 3"},
+     {"\"Byt skärm\""}},
+    {"one monitor for both", [](Facts f) { f.Monitors.pop_back(); f.Settings.Values.Monitor = 1; },
+     "Storskärmen:", vOk, {"hamnar på skärm 1 och kontrollpanelen ligger framför den"},
+     {"1918 × 1078 med övre vänstra hörnet i 1, 1"}, {}, "Skärmar:", vWarning},
+
+    {"held by Explorer, taken by the hook, end to end", [](Facts) {}, "Windows+Home", vOk,
+     {"Windows+Home (ökar numret): fungerar", "inget annat program"},
+     {"Upptagen av ett annat program", "tangentbordskrok", "efter 12 ms", "det aktiva fönstret fick det inte",
+      "inget fönster minimerades"}},
+    {"registered, end to end", [](Facts) {}, "Windows+End", vOk, {"Windows+End (minskar numret): fungerar"},
+     {"Registrerad", "efter 9 ms"}},
+    {"exactly at the deadline", [](Facts f) { Home(f).HandlerMs = kKeyDeadlineMs; }, "Windows+Home", vOk,
+     {"fungerar"}, {"efter 500 ms"}},
+    {"late", [](Facts f) { Home(f).HandlerMs = 700; }, "Windows+Home", vWarning,
+     {"fungerar, men numret ändras först en stund efter trycket"}, {"efter 700 ms (gränsen är 500 ms)"},
+     {"Stäng program"}},
+    {"neither registered nor hooked",
+     [](Facts f) { Home(f) = {.Name = "Windows+Home", .Does = "ökar numret", .Hold = khNone, .Try = ktNotSent}; },
+     "Windows+Home", vError, {"fungerar inte på den här datorn"}, {"Varken registrerad"}, {"pilarna"}},
+    {"never arrived", [](Facts f) { Home(f).HandlerMs.reset(); }, "Windows+Home", vError,
+     {"nådde aldrig Kvintra"}, {"nådde inte Kvintra"}, {"pilarna"}},
+    {"also reached the active window", [](Facts f) { Home(f).ReachedWindow = true; }, "Windows+Home", vError,
+     {"också programmet som är framme"}, {"det aktiva fönstret fick det också"}, {"pilarna"}},
+    {"Windows minimised windows", [](Facts f) { Home(f).Minimised = true; }, "Windows+Home", vError,
+     {"minimerar också fönstren"}, {"Windows minimerade fönster"}, {"pilarna"}},
+    {"the check's window was not active",
+     [](Facts f) { Home(f).Try = ktNoForeground; Home(f).HandlerMs.reset(); }, "Windows+Home", vWarning,
+     {"kunde inte provas", "inte blev aktivt"}, {"Inget tryck skickades"}, {"Kör kontrollen igen"}},
+    {"Windows refused the sent keys",
+     [](Facts f) { Home(f).Try = ktSendRefused; Home(f).HandlerMs.reset(); }, "Windows+Home", vWarning,
+     {"kunde inte provas", "Windows inte tog emot"}, {"Inget tryck skickades"}, {"Kör kontrollen igen"}},
+
+    {"the file read, its folder writable", [](Facts) {}, "Inställningsfil:", vOk,
+     {"Kvintra kan läsa och spara sina inställningar."},
+     {"Fil: C:\\Windows\\kvintra.ini (finns)", "hallens namn \"Hall Ett\"", "texten \"Bana 3\"", "numret 17",
+      "skärm 2", "kvintra-kontroll-42.tmp", "skrevs och togs bort", "inte i VirtualStore"}},
+    {"no file yet", [](Facts f) { f.Settings.Exists = false; }, "Inställningsfil:", vOk, {"spara"},
+     {"finns inte än", "Avsluta"}},
+    {"redirected to VirtualStore", [](Facts f) { f.Settings.Redirected = true; }, "Inställningsfil:", vOk,
+     {"den här Windows-användaren"}, {"VirtualStore\\Windows\\kvintra.ini"}},
+    {"an old copy in VirtualStore", [](Facts f) { f.Settings.VirtualStoreCopy = true; }, "Inställningsfil:",
+     vOk, {"spara"}, {"äldre kopia"}},
+    {"the folder takes no write", [](Facts f) { f.Settings.ProbeWritten = false; }, "Inställningsfil:",
+     vError, {"får inte skriva", "\"Unable to write to kvintra.ini.\""}, {"kunde inte skrivas"},
+     {"rätt att skriva filen C:\\Windows\\kvintra.ini"}},
+    {"the written file stayed", [](Facts f) { f.Settings.ProbeRemoved = false; }, "Inställningsfil:",
+     vWarning, {"provfil blev dock kvar"}, {"kunde inte tas bort"},
+     {"kvintra-kontroll-42.tmp", "för hand"}},
+    {"the restore wrote the file", [](Facts f) { f.Settings.RestoreWrote = true; }, "Inställningsfil:",
+     vError, {"ändrade filen"}, {"ändrades medan den lästes"}, {"Skicka rapporten"}},
+
+    {"both faces there, in any letter case", [](Facts f) { f.Fonts[1].Given = "ARIAL"; }, "Typsnitt:", vOk,
+     {"Tahoma och Arial finns"}, {"Tahoma: finns", "Arial: finns"}},
+    {"a face given instead", [](Facts f) { f.Fonts[0].Given = "MS Sans Serif"; }, "Typsnitt:", vWarning,
+     {"Tahoma saknas"},
+     {"Tahoma: saknas, Windows ger \"MS Sans Serif\" i stället (för kontrollpanelens texter)", "Arial: finns"},
+     {"Kvintra fungerar ändå"}},
+    {"both faces given instead",
+     [](Facts f) { f.Fonts[0].Given = "Liberation Sans"; f.Fonts[1].Given = "Liberation Sans"; }, "Typsnitt:",
+     vWarning, {"Tahoma och Arial saknas"}, {"Arial: saknas"}},
+
+    {"the test icon came and went", [](Facts) {}, "Ikonen vid klockan:", vOk, {"kan visas"},
+     {"lades till i meddelandefältet och togs bort"}},
+    {"no icon", [](Facts f) { f.Tray = {.Added = false, .Removed = false}; }, "Ikonen vid klockan:", vError,
+     {"kan inte visas", "dold kontrollpanel"}, {"kunde inte läggas till"}, {"krysset"}},
+    {"an icon that stayed", [](Facts f) { f.Tray.Removed = false; }, "Ikonen vid klockan:", vWarning,
+     {"testikon blev kvar"}, {"kunde inte tas bort"}, {"Inget behöver göras"}},
+};
+// clang-format on
+
+// The words of a text, lower case: its runs of ASCII letters.
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 0x80)
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        else if (!words.back().empty())
+            words.emplace_back();
     }
-    EXPECT_EQ(ReportExitCode(lines), 0);
+    return words;
 }
 
-TEST(ReportLines, EachFindingOnItsOwnLine) {
-    // clang-format off
-    const LineCase cases[] = {
-        {"the system as found", [](Facts) {}, "Windows:", vOk,
-         {"Windows 10 (version 10.0, bygge 19045)", "64-bitars Windows", "programmet är 32 bitar",
-          "inte som administratör"}},
-        {"Windows 11", [](Facts f) { f.Windows.Build = 22631; }, "Windows:", vOk,
-         {"Windows 11 (version 10.0, bygge 22631)"}},
-        {"Windows 7",
-         [](Facts f) {
-             f.Windows = {.Major = 6, .Minor = 1, .Build = 7601, .Wine = "", .Windows64 = false,
-                          .ProgramBits = 32, .Elevated = elUnknown};
-         },
-         "Windows:", vOk,
-         {"Windows 7 (version 6.1, bygge 7601)", "32-bitars Windows", "okänt om den körs som administratör"}},
-        {"under Wine", [](Facts f) { f.Windows.Wine = "8.0"; }, "Windows:", vOk, {"under Wine 8.0"}},
-        {"elevated", [](Facts f) { f.Windows.Elevated = elYes; }, "Windows:", vWarning,
-         {"körs som administratör", "dubbelklick"}},
-        {"64-bit program", [](Facts f) { f.Windows.ProgramBits = 64; }, "Windows:", vOk,
-         {"programmet är 64 bitar"}},
+// The results with the checks of the given numbers (indices in the report's order) made warnings.
+std::vector<TCheckResult> WithWarnings(std::initializer_list<size_t> indices) {
+    std::vector<TCheckResult> results = CheckResults(Healthy());
+    for (size_t i : indices) {
+        results[i].Verdict = vWarning;
+        results[i].Advice = "Gör något med nummer " + std::to_string(i) + ".";
+    }
+    return results;
+}
 
-        {"per-monitor v2", [](Facts) {}, "DPI:", vOk, {"per skärm (v2)"}},
-        {"system-wide with mixed scales where Windows offers more",
-         [](Facts f) { f.Dpi.Awareness = aeSystem; }, "DPI:", vWarning, {"hela systemets skala", "suddig"}},
-        {"system-wide on Windows 7",
-         [](Facts f) { f.Dpi = {.Awareness = aeSystem, .PerMonitorOffered = false}; }, "DPI:", vOk,
-         {"en skala för alla skärmar"}},
-        {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = aeUnaware; }, "DPI:", vWarning,
-         {"suddig"}},
-        {"unaware at 100 %", [](Facts f) { f.Dpi.Awareness = aeUnaware; f.Monitors[1].ScalePercent = 100; },
-         "DPI:", vOk, {"skala 100 %"}},
-        {"awareness unreadable", [](Facts f) { f.Dpi.Awareness = aeUnknown; }, "DPI:", vWarning,
-         {"kunde inte läsas"}},
+std::vector<std::string> TextsOf(const std::vector<TReportLine>& lines) {
+    std::vector<std::string> texts;
+    for (const TReportLine& line : lines)
+        texts.push_back(line.Text);
+    return texts;
+}
 
-        {"both monitors with sizes, scales and the primary", [](Facts) {}, "Skärmar:", vOk,
-         {"Skärmar: 2;", "skärm 1: 1920x1080 at 0,0, skala 100 %, primär",
-          "skärm 2: 1280x1024 at 1920,0, skala 125 %"}},
-        {"a monitor left of the primary", [](Facts f) { f.Monitors[1].Bounds = {-1280, -200, 1280, 1024}; },
-         "Skärmar:", vOk, {"1280x1024 at -1280,-200"}},
-        {"a single monitor", [](Facts f) { f.Monitors.pop_back(); f.Settings.Values.Monitor = 1; },
-         "Skärmar:", vWarning, {"Skärmar: 1;", "två skärmar"}},
-        {"no monitor at all", [](Facts f) { f.Monitors.clear(); }, "Skärmar:", vError, {"ingen skärm"},
-         "Storskärmen:", vError},
+} // namespace
 
-        {"the stored monitor 2", [](Facts) {}, "Storskärmen:", vOk,
-         {"inställningen är skärm 2", "skärm 2, 1278x1022 at 1921,1", "kontrollpanelen på skärm 1"}},
-        {"the stored monitor 1", [](Facts f) { f.Settings.Values.Monitor = 1; }, "Storskärmen:", vOk,
-         {"skärm 1, 1918x1078 at 1,1", "kontrollpanelen på skärm 2"}},
-        {"a stored monitor that is not there", [](Facts f) { f.Settings.Values.Monitor = 3; },
-         "Storskärmen:", vWarning,
-         {"inställningen är skärm 3", "hamnar på skärm 2", "Skärm 3 finns inte", "Byt skärm"}},
-        {"one monitor for both", [](Facts f) { f.Monitors.pop_back(); f.Settings.Values.Monitor = 1; },
-         "Storskärmen:", vOk, {"skärm 1, 1918x1078 at 1,1", "kontrollpanelen ligger framför den"},
-         "Skärmar:", vWarning},
+TEST(CheckResults, AHealthyMachineGivesEveryCheckOkInOrderWithItsFacts) {
+    const std::vector<TCheckResult> results = CheckResults(Healthy());
+    ASSERT_EQ(results.size(), kSubjects.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(results[i].Plain);
+        EXPECT_EQ(results[i].Plain.rfind(kSubjects[i], 0), 0u);
+        EXPECT_EQ(results[i].Verdict, vOk);
+        EXPECT_TRUE(results[i].Advice.empty());
+        EXPECT_FALSE(results[i].Facts.empty());
+    }
+    EXPECT_EQ(ReportExitCode(results), kExitNoError);
+}
 
-        {"held by Explorer, taken by the hook, end to end", [](Facts) {}, "Windows+Home:", vOk,
-         {"upptagen", "tangentbordskrok", "efter 12 ms", "inte till det aktiva fönstret",
-          "inget fönster minimerades"}},
-        {"registered, end to end", [](Facts) {}, "Windows+End:", vOk, {"registrerad", "efter 9 ms"}},
-        {"exactly at the deadline", [](Facts f) { Home(f).HandlerMs = kKeyDeadlineMs; }, "Windows+Home:",
-         vOk, {"efter 500 ms"}},
-        {"late", [](Facts f) { Home(f).HandlerMs = 700; }, "Windows+Home:", vWarning,
-         {"efter 700 ms", "långsamt"}},
-        {"neither registered nor hooked",
-         [](Facts f) { Home(f) = {.Name = "Windows+Home", .Hold = khNone, .Try = ktNotSent}; },
-         "Windows+Home:", vError, {"varken registrerad", "pilarna"}},
-        {"never arrived", [](Facts f) { Home(f).HandlerMs.reset(); }, "Windows+Home:", vError,
-         {"nådde inte fram. Tangenten gör ingenting"}},
-        {"went to the active window instead",
-         [](Facts f) { Home(f).HandlerMs.reset(); Home(f).ReachedWindow = true; }, "Windows+Home:", vError,
-         {"nådde inte fram utan gick till det aktiva fönstret"}},
-        {"also reached the active window", [](Facts f) { Home(f).ReachedWindow = true; }, "Windows+Home:",
-         vError, {"efter 12 ms, men också till det aktiva fönstret"}},
-        {"Windows minimised windows", [](Facts f) { Home(f).Minimised = true; }, "Windows+Home:", vError,
-         {"minimerade fönster"}},
-        {"the check's window was not active",
-         [](Facts f) { Home(f).Try = ktNoForeground; Home(f).HandlerMs.reset(); }, "Windows+Home:",
-         vWarning, {"kunde inte provas", "inte blev aktivt"}},
-        {"Windows refused the sent keys",
-         [](Facts f) { Home(f).Try = ktSendRefused; Home(f).HandlerMs.reset(); }, "Windows+Home:",
-         vWarning, {"kunde inte provas", "Windows inte tog emot"}},
-
-        {"the file read, its folder writable", [](Facts) {}, "Inställningsfil:", vOk,
-         {"C:\\Windows\\kvintra.ini finns", "hallens namn \"Hall Ett\"", "texten \"Bana 3\"", "numret 17",
-          "skärm 2", "kvintra-kontroll-42.tmp", "utan omdirigering till VirtualStore", "tas bort"}},
-        {"no file yet", [](Facts f) { f.Settings.Exists = false; }, "Inställningsfil:", vOk,
-         {"finns inte än", "Avsluta"}},
-        {"redirected to VirtualStore", [](Facts f) { f.Settings.Redirected = true; }, "Inställningsfil:",
-         vOk, {"VirtualStore\\Windows\\kvintra.ini", "den här Windows-användaren"}},
-        {"an old copy in VirtualStore", [](Facts f) { f.Settings.VirtualStoreCopy = true; },
-         "Inställningsfil:", vOk, {"äldre kopia"}},
-        {"the folder takes no write", [](Facts f) { f.Settings.ProbeWritten = false; }, "Inställningsfil:",
-         vError, {"går inte att skriva", "Avsluta"}},
-        {"the written file stayed", [](Facts f) { f.Settings.ProbeRemoved = false; }, "Inställningsfil:",
-         vWarning, {"kvintra-kontroll-42.tmp", "ta bort den för hand"}},
-        {"the restore wrote the file", [](Facts f) { f.Settings.RestoreWrote = true; }, "Inställningsfil:",
-         vError, {"ändrade filen"}},
-
-        {"both faces there, in any letter case", [](Facts f) { f.Fonts[1].Given = "ARIAL"; }, "Typsnitt:",
-         vOk, {"Tahoma finns", "Arial finns"}},
-        {"a face given instead", [](Facts f) { f.Fonts[0].Given = "MS Sans Serif"; }, "Typsnitt:",
-         vWarning,
-         {"Tahoma saknas", "\"MS Sans Serif\" i stället", "kontrollpanelens texter", "Arial finns"}},
-
-        {"the test icon came and went", [](Facts) {}, "Meddelandefältet:", vOk,
-         {"lades till och togs bort"}},
-        {"no icon", [](Facts f) { f.Tray = {.Added = false, .Removed = false}; }, "Meddelandefältet:", vError,
-         {"kunde inte läggas till", "dold kontrollpanel"}},
-        {"an icon that stayed", [](Facts f) { f.Tray.Removed = false; }, "Meddelandefältet:", vWarning,
-         {"kunde inte tas bort"}},
-    };
-    // clang-format on
-    for (const LineCase& c : cases) {
+TEST(CheckResults, EachFindingInAPlainLineWithItsFactsBeneath) {
+    for (const FindingCase& c : kFindings) {
         SCOPED_TRACE(c.Name);
         TCheckFacts facts = Healthy();
         c.Change(facts);
-        const std::vector<TReportLine> lines = ReportLines(facts);
-        const TReportLine* line = LineOf(lines, c.Subject);
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(VerdictWord(line->Verdict), std::string(VerdictWord(c.Verdict))) << line->Text;
-        for (const std::string& words : c.Says)
-            EXPECT_NE(line->Text.find(words), std::string::npos)
-                << "missing \"" << words << "\" in: " << line->Text;
-        for (const TReportLine& other : lines) {
-            if (&other == line) continue;
-            const bool also = c.AlsoSubject && other.Text.rfind(c.AlsoSubject, 0) == 0;
-            EXPECT_EQ(other.Verdict, also ? c.AlsoVerdict : vOk) << other.Text;
+        const std::vector<TCheckResult> results = CheckResults(facts);
+        const TCheckResult* result = ResultOf(results, c.Subject);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(VerdictWord(result->Verdict), std::string(VerdictWord(c.Verdict))) << result->Plain;
+        for (const std::string& words : c.Plain)
+            EXPECT_NE(result->Plain.find(words), std::string::npos)
+                << "missing \"" << words << "\" in: " << result->Plain;
+        const std::string factText = Joined(result->Facts);
+        for (const std::string& words : c.Facts)
+            EXPECT_NE(factText.find(words), std::string::npos)
+                << "missing \"" << words << "\" in: " << factText;
+        // What to do, where and only where there is something to see to.
+        EXPECT_EQ(result->Advice.empty(), c.Verdict == vOk) << result->Advice;
+        for (const std::string& words : c.Advice)
+            EXPECT_NE(result->Advice.find(words), std::string::npos)
+                << "missing \"" << words << "\" in: " << result->Advice;
+        for (const TCheckResult& other : results) {
+            if (&other == result) continue;
+            const bool also = c.AlsoSubject && other.Plain.rfind(c.AlsoSubject, 0) == 0;
+            EXPECT_EQ(other.Verdict, also ? c.AlsoVerdict : vOk) << other.Plain;
         }
-        EXPECT_EQ(ReportExitCode(lines), c.Verdict == vError ? 1 : 0);
+        EXPECT_EQ(ReportExitCode(results),
+                  c.Verdict == vError || c.AlsoVerdict == vError ? kExitError : kExitNoError);
     }
 }
 
-TEST(ReportLines, KvintraRunningIsOneErrorThatTellsWhatToDo) {
-    const TReportLine line = KvintraRunningLine();
-    EXPECT_EQ(line.Verdict, vError);
-    for (const char* words : {"Kvintra körs", "Avsluta", "kvintra-kontroll.exe"})
-        EXPECT_NE(line.Text.find(words), std::string::npos) << line.Text;
-    EXPECT_EQ(ReportExitCode({line}), 1);
+TEST(ReportLines, NoEnglishWordInTheSwedishText) {
+    const std::vector<std::string> english = {"at", "build", "registered", "not", "found"};
+    for (const FindingCase& c : kFindings) {
+        SCOPED_TRACE(c.Name);
+        TCheckFacts facts = Healthy();
+        c.Change(facts);
+        for (const std::string& word : WordsOf(ReportText(ReportLines(CheckResults(facts)))))
+            EXPECT_EQ(std::count(english.begin(), english.end(), word), 0) << word;
+    }
+    for (const std::string& word : WordsOf(ReportText(KvintraRunningReport())))
+        EXPECT_EQ(std::count(english.begin(), english.end(), word), 0) << word;
 }
 
-TEST(ReportLines, TextHasTheVerdictThenATabAndCrLfLineEnds) {
-    const std::string text = ReportText({{vOk, "Windows: a"}, {vWarning, "DPI: b"}, {vError, "Skärmar: c"}});
-    EXPECT_EQ(text, "OK\tWindows: a\r\nVARNING\tDPI: b\r\nFEL\tSkärmar: c\r\n");
-    EXPECT_EQ(ReportExitCode({{vOk, "a"}, {vWarning, "b"}}), 0);
+TEST(ReportLines, TheResultLineCountsTheChecksThatAreNotOkAndTheListUnderItNamesThem) {
+    struct Case {
+        std::initializer_list<size_t> NotOk; // by their place in the report
+        const char* Result;
+    };
+    const Case cases[] = {{{}, "Allt fungerar."},
+                          {{8}, "1 sak behöver ses över:"},
+                          {{1, 8}, "2 saker behöver ses över:"},
+                          {{0, 4, 9}, "3 saker behöver ses över:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Result);
+        const std::vector<TCheckResult> results = WithWarnings(c.NotOk);
+        EXPECT_EQ(ResultLine(results), c.Result);
+        const std::vector<TReportLine> lines = ReportLines(results);
+        std::vector<std::string> expected = {c.Result, ""};
+        for (size_t i : c.NotOk) {
+            expected.push_back("VARNING\t" + results[i].Plain);
+            expected.push_back("\tGör så här: " + results[i].Advice);
+        }
+        if (c.NotOk.size() > 0) expected.push_back("");
+        expected.push_back("Alla kontroller:");
+        for (const TCheckResult& r : results) {
+            expected.push_back(VerdictWord(r.Verdict) + std::string("\t") + r.Plain);
+            for (const std::string& fact : r.Facts)
+                expected.push_back("\t\t" + fact);
+        }
+        EXPECT_EQ(TextsOf(lines), expected);
+    }
+}
+
+TEST(ReportLines, EachLineKnowsItsLayer) {
+    const std::vector<TReportLine> lines = ReportLines(WithWarnings({2}));
+    const std::vector<TLineKind> start = {lkResult, lkBlank,   lkCheck, lkAdvice,
+                                          lkBlank,  lkHeading, lkCheck, lkFact};
+    ASSERT_GE(lines.size(), start.size());
+    for (size_t i = 0; i < start.size(); ++i)
+        EXPECT_EQ(lines[i].Kind, start[i]) << lines[i].Text;
+    for (const TReportLine& line : lines) {
+        const size_t tabs = line.Text.find_first_not_of('\t');
+        const size_t expectedTabs = line.Kind == lkFact ? 2 : line.Kind == lkAdvice ? 1 : 0;
+        EXPECT_EQ(line.Kind == lkBlank ? 0 : tabs, expectedTabs) << line.Text;
+        EXPECT_EQ(line.Kind == lkCheck, line.Text.find('\t') != std::string::npos && tabs == 0) << line.Text;
+    }
+}
+
+TEST(ReportLines, TextIsTheLinesEndedByCrLf) {
+    const std::vector<TReportLine> lines = {
+        {lkResult, "Allt fungerar."}, {lkBlank, ""}, {lkCheck, "OK\tWindows: a"}, {lkFact, "\t\tb"}};
+    EXPECT_EQ(ReportText(lines), "Allt fungerar.\r\n\r\nOK\tWindows: a\r\n\t\tb\r\n");
+}
+
+TEST(ReportLines, AnErrorGivesItsExitCodeAndWarningsDoNot) {
+    std::vector<TCheckResult> results = WithWarnings({1, 3});
+    EXPECT_EQ(ReportExitCode(results), kExitNoError);
+    results[5].Verdict = vError;
+    EXPECT_EQ(ReportExitCode(results), kExitError);
+    EXPECT_EQ(ResultLine(results), "3 saker behöver ses över:");
+}
+
+TEST(ReportLines, KvintraRunningIsOneLineOnHowToEndKvintraWithNoVerdict) {
+    const std::vector<TReportLine> lines = KvintraRunningReport();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& text = lines[0].Text;
+    for (const char* words : {"Kvintra körs", "\"Avsluta\" i menyn på Kvintras ikon vid klockan", "igen"})
+        EXPECT_NE(text.find(words), std::string::npos) << text;
+    for (TVerdict verdict : {vOk, vWarning, vError})
+        EXPECT_EQ(text.find(VerdictWord(verdict)), std::string::npos) << text;
+    EXPECT_EQ(ReportText(lines), text + "\r\n");
 }
