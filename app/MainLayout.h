@@ -1,7 +1,7 @@
 // The control panel's design: window, controls in tab order (pixels at 96 per inch), settings and tray menu.
 #pragma once
-#include "display/Maker.h"
-#include "framework/Control.h"
+#include "resources/Maker.h"
+#include "framework/window/Control.h"
 
 // How a control's text must fit it: not at all (an edit scrolls its text), as a label's, as a button's.
 enum TTextFit : uint8_t { tfNone, tfLabel, tfButton };

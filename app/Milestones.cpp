@@ -3,7 +3,7 @@
 #include "Milestones.h"
 
 #ifdef KVINTRA_TRACE
-#include "framework/Win.h"
+#include "framework/platform/Win.h"
 #include <cstdio>
 #include <psapi.h>
 

@@ -1,10 +1,10 @@
 // One copy of the program per Windows session: a second start shows the running copy's control panel and
 // ends.
 #pragma once
-#include "framework/Handle.h"
-#include "framework/NonCopyable.h"
-#include "framework/Win.h"
-#include "framework/Window.h"
+#include "framework/platform/Handle.h"
+#include "framework/core/NonCopyable.h"
+#include "framework/platform/Win.h"
+#include "framework/window/Window.h"
 #include <functional>
 #include <string>
 

@@ -1,6 +1,6 @@
 // The control panel's arrangement at a scale, from its designed rows and its measured texts.
 #include "PanelLayout.h"
-#include "framework/Dpi.h"
+#include "framework/window/Dpi.h"
 #include <algorithm>
 
 namespace {

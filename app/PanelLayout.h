@@ -2,7 +2,7 @@
 // widened where a text needs more than its control's designed width. Free of windows, for tests.
 #pragma once
 #include "MainLayout.h"
-#include "framework/Screen.h"
+#include "framework/window/Screen.h"
 #include <span>
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Text building for the control panel, free of windows so that tests call it directly.
 #include "PanelText.h"
-#include "framework/SpinValue.h"
+#include "framework/controls/SpinValue.h"
 #include <vector>
 
 namespace {

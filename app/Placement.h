@@ -1,6 +1,6 @@
 // Where the display and the control panel go for a monitor number, and where a shown panel lands.
 #pragma once
-#include "framework/Screen.h"
+#include "framework/window/Screen.h"
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // end.
 #include "app/OneProgram.h"
 #include "app/uMain.h"
-#include "framework/Application.h"
-#include "framework/Dpi.h"
+#include "framework/window/Application.h"
+#include "framework/window/Dpi.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Before any window: the display then gets its monitor's own pixels, whatever scale the others run at.

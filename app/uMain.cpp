@@ -2,11 +2,11 @@
 #include "uMain.h"
 #include "Milestones.h"
 #include "PanelText.h"
-#include "display/Maker.h"
+#include "resources/Maker.h"
 #include "Placement.h"
 #include "display/uBigshow.h"
-#include "framework/Shell.h"
-#include "framework/TextRoom.h"
+#include "framework/platform/Shell.h"
+#include "framework/gdi/TextRoom.h"
 #include "resources/resource.h"
 #include <chrono>
 #include <exception>

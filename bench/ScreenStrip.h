@@ -1,7 +1,7 @@
 // What a window shows on the screen, read in one copy per strip: reading pixel by pixel from the screen takes
 // 5-20 ms a call under Wine.
 #pragma once
-#include "framework/Gdi.h"
+#include "framework/gdi/Gdi.h"
 #include <algorithm>
 #include <vector>
 

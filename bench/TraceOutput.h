@@ -2,7 +2,7 @@
 // over as that output, read back after the run.
 #pragma once
 #include "app/Milestones.h"
-#include "framework/Handle.h"
+#include "framework/platform/Handle.h"
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The guard's construction checks: the owner's kind first, then the count that includes the new instance.
 #include "WinXP.h"
-#include "framework/Exception.h"
-#include "framework/Form.h"
+#include "framework/core/Exception.h"
+#include "framework/window/Form.h"
 
 namespace {
 int CountWinXP(const TComponent& owner) {

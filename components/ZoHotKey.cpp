@@ -1,7 +1,7 @@
 // Hot-key items and their registration, and the component that routes the form's hot-key messages to them.
 #include "ZoHotKey.h"
 #include "ZoHotKeyFallback.h"
-#include "framework/Form.h"
+#include "framework/window/Form.h"
 
 std::string HotKeyDisplayName(TModifiers modifiers, TVirtKey key) {
     const std::string text = ModifierNames(modifiers);

@@ -2,9 +2,9 @@
 #pragma once
 #include "ZoHotKeyModifiers.h"
 #include "ZoReg.h"
-#include "framework/Collection.h"
-#include "framework/Win.h"
-#include "framework/Window.h"
+#include "framework/core/Collection.h"
+#include "framework/platform/Win.h"
+#include "framework/window/Window.h"
 #include <cstdint>
 #include <functional>
 #include <iterator>

@@ -1,7 +1,7 @@
 // The key rule of the hot-key fallback and the hook thread that applies it.
 #include "ZoHotKeyFallback.h"
-#include "framework/Guard.h"
-#include "framework/Handle.h"
+#include "framework/platform/Guard.h"
+#include "framework/platform/Handle.h"
 
 namespace {
 // A low-level hook procedure gets no context of its own; each hook thread serves exactly one fallback.

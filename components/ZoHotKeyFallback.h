@@ -1,7 +1,7 @@
 // A keyboard hook that delivers hot keys Windows refused to register, as if they had been registered.
 #pragma once
 #include "ZoHotKeyModifiers.h"
-#include "framework/NonCopyable.h"
+#include "framework/core/NonCopyable.h"
 #include <bitset>
 #include <future>
 #include <mutex>

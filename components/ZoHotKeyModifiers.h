@@ -1,7 +1,7 @@
 // The modifier keys of a hot key: the set, the flags Windows registers, their names and what the keyboard
 // holds.
 #pragma once
-#include "framework/Win.h"
+#include "framework/platform/Win.h"
 #include <cstdint>
 #include <initializer_list>
 #include <string>

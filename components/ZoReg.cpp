@@ -1,6 +1,6 @@
 // The registry place's properties, their checks and the building of its key path.
 #include "ZoReg.h"
-#include "framework/Application.h"
+#include "framework/window/Application.h"
 #include <vector>
 
 HKEY RootKeyHandle(TRootKey key) {

@@ -1,9 +1,9 @@
 // Names a registry place for an application's settings (root key and key path) for components that keep data
 // there.
 #pragma once
-#include "framework/Component.h"
-#include "framework/Exception.h"
-#include "framework/Win.h"
+#include "framework/core/Component.h"
+#include "framework/core/Exception.h"
+#include "framework/platform/Win.h"
 #include <functional>
 #include <memory>
 #include <string>

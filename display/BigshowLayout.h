@@ -1,6 +1,6 @@
 // The display's design: window size and the four bands in creation order, at 800 x 600 and 96 dots per inch.
 #pragma once
-#include "framework/Control.h"
+#include "framework/window/Control.h"
 
 struct BandLayout {
     const char* Name;

@@ -1,8 +1,8 @@
 // Building, scaling and first showing of the display window.
 #include "uBigshow.h"
-#include "Maker.h"
-#include "framework/Rounding.h"
-#include "framework/Screen.h"
+#include "resources/Maker.h"
+#include "framework/core/Rounding.h"
+#include "framework/window/Screen.h"
 #include <algorithm>
 
 TfrmBigshow* frmBigshow = nullptr;

@@ -1,11 +1,11 @@
 // The display window that faces the players: hall name, number, label and the sponsor line.
 #pragma once
 #include "BigshowLayout.h"
-#include "framework/Form.h"
-#include "framework/Menu.h"
-#include "framework/Panel.h"
-#include "framework/Screen.h"
-#include "framework/SecretPanel.h"
+#include "framework/window/Form.h"
+#include "framework/window/Menu.h"
+#include "framework/controls/Panel.h"
+#include "framework/window/Screen.h"
+#include "framework/controls/SecretPanel.h"
 #include <optional>
 #include <string>
 

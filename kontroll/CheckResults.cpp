@@ -1,7 +1,7 @@
 // The report's wording: each check as a plain line, what to do where it is not OK, and the facts behind it.
 #include "CheckResults.h"
 #include "app/Placement.h"
-#include "framework/TextUtil.h"
+#include "framework/core/TextUtil.h"
 #include <algorithm>
 #include <iterator>
 

@@ -1,7 +1,7 @@
 // What the field check found, as plain values: the probes fill them in, the report's lines are made from
 // them.
 #pragma once
-#include "framework/Screen.h"
+#include "framework/window/Screen.h"
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Sends each combination with SendInput and watches this thread's messages for where the press arrives.
 #include "KeyCheck.h"
 #include "components/ZoHotKey.h"
-#include "framework/Form.h"
+#include "framework/window/Form.h"
 #include <chrono>
 #include <functional>
 #include <initializer_list>

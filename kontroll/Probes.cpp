@@ -2,9 +2,9 @@
 // time.
 #include "Probes.h"
 #include "app/OneProgram.h"
-#include "framework/Gdi.h"
-#include "framework/Handle.h"
-#include "framework/ProcAddress.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/platform/Handle.h"
+#include "framework/platform/ProcAddress.h"
 #include "resources/resource.h"
 #include <shellapi.h>
 

@@ -2,7 +2,7 @@
 // whether Kvintra runs.
 #pragma once
 #include "Facts.h"
-#include "framework/Win.h"
+#include "framework/platform/Win.h"
 
 TWindowsFacts ProbeWindows();
 // The awareness in effect for this process, read through functions looked up at run time.

@@ -1,7 +1,7 @@
 // The rich edit's paragraphs and characters formatted for the report's lines, in pixels measured in its font.
 #include "ReportMemo.h"
-#include "framework/Gdi.h"
-#include "framework/ProcAddress.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/platform/ProcAddress.h"
 #include <richedit.h>
 #include <algorithm>
 #include <cstdlib>

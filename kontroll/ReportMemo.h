@@ -2,7 +2,7 @@
 // its own text and any part can be selected and copied.
 #pragma once
 #include "ReportLines.h"
-#include "framework/Control.h"
+#include "framework/window/Control.h"
 
 class TReportMemo : public TWinControl {
   public:

@@ -1,9 +1,9 @@
 // Restores the control panel's stored fields through the program's own settings store, and tries the folder.
 #include "SettingsCheck.h"
 #include "app/MainLayout.h"
-#include "framework/Edit.h"
-#include "framework/Handle.h"
-#include "framework/SpinEdit.h"
+#include "framework/controls/Edit.h"
+#include "framework/platform/Handle.h"
+#include "framework/controls/SpinEdit.h"
 #include "settings/FormStorage.h"
 #include <iterator>
 #include <shlobj.h>

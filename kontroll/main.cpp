@@ -1,6 +1,6 @@
 // Entry of the field check: the DPI awareness the program has, the report window, the loop, the verdict.
-#include "framework/Application.h"
-#include "framework/Dpi.h"
+#include "framework/window/Application.h"
+#include "framework/window/Dpi.h"
 #include "uKontroll.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

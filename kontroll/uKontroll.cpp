@@ -4,7 +4,7 @@
 #include "Probes.h"
 #include "SettingsCheck.h"
 #include "app/MainLayout.h"
-#include "framework/Handle.h"
+#include "framework/platform/Handle.h"
 #include "resources/resource.h"
 #include <algorithm>
 #include <initializer_list>

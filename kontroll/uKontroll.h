@@ -1,11 +1,11 @@
 // The field check's window: the report to read and copy, and where the report was saved.
 #pragma once
 #include "ReportMemo.h"
-#include "framework/Button.h"
-#include "framework/Dpi.h"
-#include "framework/Form.h"
-#include "framework/Handle.h"
-#include "framework/Label.h"
+#include "framework/controls/Button.h"
+#include "framework/window/Dpi.h"
+#include "framework/window/Form.h"
+#include "framework/platform/Handle.h"
+#include "framework/controls/Label.h"
 
 class TfrmKontroll : public TForm {
   public:

@@ -2,7 +2,7 @@
 #include "FormStorage.h"
 #include "IniFile.h"
 #include "IniValue.h"
-#include "framework/TextUtil.h"
+#include "framework/core/TextUtil.h"
 
 namespace {
 constexpr const char* kVersionKey = "FormVersion";

@@ -1,6 +1,6 @@
 // The settings store: keeps chosen properties of its owner's components in one section of an INI file.
 #pragma once
-#include "framework/Component.h"
+#include "framework/core/Component.h"
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The profile functions behind the settings file: read, write and release.
 #include "IniFile.h"
-#include "framework/Exception.h"
-#include "framework/Win.h"
+#include "framework/core/Exception.h"
+#include "framework/platform/Win.h"
 #include <algorithm>
 
 namespace {

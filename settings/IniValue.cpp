@@ -1,7 +1,7 @@
 // Text and number forms of the settings file, free of files and windows so that tests call them directly.
 #include "IniValue.h"
-#include "framework/TextUtil.h"
-#include "framework/Win.h"
+#include "framework/core/TextUtil.h"
+#include "framework/platform/Win.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The control panel's share of the program resources: its window icon, and the guard of the visual-style
 // manifest.
 #include "app/uMain.h"
-#include "framework/Exception.h"
+#include "framework/core/Exception.h"
 #include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
 

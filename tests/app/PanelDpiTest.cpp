@@ -2,7 +2,7 @@
 // with every text whole; the display keeps its monitor's pixels whatever scale the panel runs at.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "framework/TextRoom.h"
+#include "framework/gdi/TextRoom.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // that typing replaces it; a click still puts the caret where it clicks.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "framework/Application.h"
+#include "framework/window/Application.h"
 #include "tests/support/PanelFixture.h"
 #include <gtest/gtest.h>
 

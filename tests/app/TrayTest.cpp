@@ -3,7 +3,7 @@
 #include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "framework/Handle.h"
+#include "framework/platform/Handle.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/WindowsOf.h"
 #include <commctrl.h>

@@ -2,7 +2,7 @@
 // a combination, and typed key events.
 #pragma once
 #include "components/ZoHotKey.h"
-#include "framework/Gdi.h"
+#include "framework/gdi/Gdi.h"
 #include <atomic>
 #include <condition_variable>
 #include <mutex>

@@ -1,8 +1,8 @@
 // The visual-style guard's construction checks, their order, and what a refused instance leaves behind.
 #include "components/WinXP.h"
-#include "framework/Exception.h"
-#include "framework/Form.h"
-#include "framework/Panel.h"
+#include "framework/core/Exception.h"
+#include "framework/window/Form.h"
+#include "framework/controls/Panel.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 // Combinations that another program holds first: the key rule of the hook, and the hook on a real form.
 #include "HotKeyProbe.h"
 #include "components/ZoHotKeyFallback.h"
-#include "framework/Form.h"
+#include "framework/window/Form.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/PanelText.h"
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "framework/Application.h"
+#include "framework/window/Application.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The hot-key component on a real form: construction checks, the item states, dispatch and release.
 #include "HotKeyProbe.h"
 #include "components/ZoHotKey.h"
-#include "framework/Form.h"
+#include "framework/window/Form.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <typeinfo>

@@ -1,6 +1,6 @@
 // The registry place: its defaults, the checks of its writes and the key path they build.
 #include "components/ZoReg.h"
-#include "framework/Application.h"
+#include "framework/window/Application.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,7 @@
 // The display's captions on monitors of every size: never cut off at the band's edges, across or up, and
 // drawn at the scaled font wherever they fit; and each placement lays the display out for its monitor.
 #include "display/uBigshow.h"
-#include "framework/Ink.h"
+#include "framework/gdi/Ink.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <functional>

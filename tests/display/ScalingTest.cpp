@@ -1,6 +1,6 @@
 // The display's scaling to a screen's size: window size, band heights, fonts and band order.
 #include "display/uBigshow.h"
-#include "framework/Screen.h"
+#include "framework/window/Screen.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,8 +1,8 @@
 // The display's sponsor line on the desktop: its area and centring, its own pace while the user-interface
 // thread is blocked, recalculation on size and text changes, and many starts and stops in one process.
-#include "display/Maker.h"
+#include "resources/Maker.h"
 #include "display/uBigshow.h"
-#include "framework/Handle.h"
+#include "framework/platform/Handle.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <tlhelp32.h>

@@ -1,5 +1,5 @@
 // The rule that shrinks a caption's font to its band: untouched where the text fits, in proportion where not.
-#include "framework/CaptionFit.h"
+#include "framework/controls/CaptionFit.h"
 #include <gtest/gtest.h>
 
 namespace {

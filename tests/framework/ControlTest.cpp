@@ -1,9 +1,9 @@
 // Controls before and after their windows exist, and a band's painting after a change of colours.
-#include "framework/Button.h"
-#include "framework/Edit.h"
-#include "framework/Form.h"
-#include "framework/Gdi.h"
-#include "framework/Panel.h"
+#include "framework/controls/Button.h"
+#include "framework/controls/Edit.h"
+#include "framework/window/Form.h"
+#include "framework/gdi/Gdi.h"
+#include "framework/controls/Panel.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The DPI awareness declared at start on every Windows from 7 on, and scales asked of the system.
-#include "framework/Dpi.h"
+#include "framework/window/Dpi.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Failures at the places where Windows calls into the program: each ends in one error box on the
 // user-interface thread, whatever was thrown and on whichever thread, and the program goes on.
-#include "framework/Form.h"
-#include "framework/Guard.h"
+#include "framework/window/Form.h"
+#include "framework/platform/Guard.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <thread>

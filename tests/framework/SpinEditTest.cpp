@@ -1,6 +1,6 @@
 // The number field as a window: typed characters, arrow keys, the diagonal button and its change notices.
-#include "framework/Form.h"
-#include "framework/SpinEdit.h"
+#include "framework/window/Form.h"
+#include "framework/controls/SpinEdit.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The number field's text and value rules.
-#include "framework/SpinValue.h"
-#include "framework/Application.h"
-#include "framework/Rounding.h"
+#include "framework/controls/SpinValue.h"
+#include "framework/window/Application.h"
+#include "framework/core/Rounding.h"
 #include <gtest/gtest.h>
 
 TEST(SpinValue, ReadsTextAsThirtyTwoBitWholeNumber) {

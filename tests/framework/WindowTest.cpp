@@ -1,8 +1,8 @@
 // The one owner of our windows and the swapped window procedure: what reaches the object, when it is bound
 // and unbound, what is refused, and what the window answers.
-#include "framework/Exception.h"
-#include "framework/Handle.h"
-#include "framework/Window.h"
+#include "framework/core/Exception.h"
+#include "framework/platform/Handle.h"
+#include "framework/window/Window.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <algorithm>

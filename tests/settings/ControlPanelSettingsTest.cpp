@@ -1,7 +1,7 @@
 // The settings file with the real control panel: restore at start-up, save at the end, the write error.
 #include "app/uMain.h"
 #include "display/uBigshow.h"
-#include "framework/Application.h"
+#include "framework/window/Application.h"
 #include "settings/IniValue.h"
 #include "tests/support/SettingsFile.h"
 #include "tests/support/Pump.h"

@@ -1,7 +1,7 @@
 // The settings store on its own: binding of its entries, version check, failing fields and the write error.
-#include "framework/Edit.h"
-#include "framework/Exception.h"
-#include "framework/SpinEdit.h"
+#include "framework/controls/Edit.h"
+#include "framework/core/Exception.h"
+#include "framework/controls/SpinEdit.h"
 #include "settings/FormStorage.h"
 #include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>

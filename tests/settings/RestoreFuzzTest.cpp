@@ -1,8 +1,8 @@
 // Restores from thousands of generated and damaged settings files: no failure escapes, every field stays
 // valid.
 #include "app/uMain.h"
-#include "framework/SpinValue.h"
-#include "framework/TextUtil.h"
+#include "framework/controls/SpinValue.h"
+#include "framework/core/TextUtil.h"
 #include "tests/support/SettingsFile.h"
 #include <gtest/gtest.h>
 #include <iostream>

@@ -1,6 +1,6 @@
 // Helpers for in-process window tests: pump messages until a condition holds, and answer error boxes.
 #pragma once
-#include "framework/Win.h"
+#include "framework/platform/Win.h"
 #include "tests/support/WindowsOf.h"
 #include <atomic>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The settings file where the profile functions keep it, for tests that prepare it and read it back byte for
 // byte.
 #pragma once
-#include "framework/Win.h"
+#include "framework/platform/Win.h"
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -1,8 +1,8 @@
 // Entry of every in-process test program: GoogleTest, with the process DPI-aware and failures shown in the
 // error box, as the program sets them up.
-#include "framework/Application.h"
-#include "framework/Dpi.h"
-#include "framework/Guard.h"
+#include "framework/window/Application.h"
+#include "framework/window/Dpi.h"
+#include "framework/platform/Guard.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

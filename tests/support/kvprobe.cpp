@@ -7,9 +7,9 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
-#include "framework/Handle.h"
-#include "framework/Ink.h"
-#include "framework/TextRoom.h"
+#include "framework/platform/Handle.h"
+#include "framework/gdi/Ink.h"
+#include "framework/gdi/TextRoom.h"
 #include "tests/support/WindowsOf.h"
 #include <cstdio>
 #include <cstdlib>

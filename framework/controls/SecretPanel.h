@@ -1,0 +1,78 @@
+// The self-animating band that scrolls one line of text from right to left on a thread of its own.
+#pragma once
+#include "framework/gdi/Gdi.h"
+#include "framework/platform/Handle.h"
+#include "framework/controls/Panel.h"
+#include "framework/controls/SponsorLineSteps.h"
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class TSecretPanel : public TPanel {
+  public:
+    explicit TSecretPanel(TComponent* AOwner);
+    ~TSecretPanel() override;
+
+    bool Active() const { return FActive; }
+    void SetActive(bool v);
+    bool Cycled() const;
+    void SetCycled(bool v);
+    TScrollDirection ScrollDirection() const;
+    void SetScrollDirection(TScrollDirection v);
+    const std::vector<std::string>& Lines() const { return FLines; }
+    void SetLines(const std::vector<std::string>& v);
+    int Interval() const;
+    void SetInterval(int milliseconds);
+    void SetColor(TColor v) override;
+
+    // The working state, as the next step will use it.
+    int ScrollCount() const;
+    int ScrollSpan() const;
+    int LineHeight() const;
+    RECT TextArea() const;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void PaintContents(HDC dc, const RECT& client) override;
+    void FontChanged() override;
+    void Resized() override;
+    void HoldReleased() override;
+
+  private:
+    void Start();
+    void Stop();
+    void Recalculate();
+    void RecalculateLocked();
+    void DrawStripLocked(HDC reference);
+    void CopyStripLocked(HDC dc);
+    int MeasureTextLocked(HDC dc);
+    std::string HorizontalText() const;
+    void TimerLoop();
+    void StepLocked();
+
+    // Used on the user-interface thread only.
+    std::vector<std::string> FLines;
+    bool FActive = false;
+    bool FRecalculationHeld = false; // a change came while the window was held
+
+    // Everything below is shared with the timer thread; the lock also keeps its drawing and the
+    // user-interface thread's painting of the band apart.
+    mutable std::mutex FLock;
+    bool FStopping = false;
+    bool FCycled = true;
+    TScrollDirection FDirection = sdHorizontal;
+    int FInterval = 30;
+    int FScrollCount = 0;
+    int FLineHeight = 0;
+    int FSpan = 0;
+    RECT FArea = {};
+    HWND FWnd = nullptr; // borrowed: the band's own window, which outlives the thread
+    int FTextLength = 0;
+    // The text drawn once on the band's background, made on the user-interface thread; each step copies its
+    // part of it (SponsorLineStepCopy), so the timer thread never reads the font, colours or lines.
+    std::unique_ptr<OffscreenBitmap> FStrip;
+    ScopedHandle FStopEvent; // set to end the timer thread's wait at once
+    std::thread FTimer;
+};
