@@ -1,5 +1,5 @@
 // The shell's calls that the program makes, with shell32.dll loaded at the first of them rather than with the
-// program: nothing needs it before the tray icon is added, and loading it held up every start.
+// program: nothing needs it before the tray icon is added, and its load is a large part of a process start.
 #pragma once
 #include "framework/platform/Win.h"
 #include <shellapi.h>
