@@ -40,7 +40,7 @@ void TSecretPanel::Start() {
     FStopEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!FStopEvent) throw Exception("Error creating the sponsor line's timer");
     FActive = true;
-    FTimer = std::thread([this, wnd] { GuardedThreadCall(wnd, [this] { TimerLoop(); }); });
+    FTimer = std::thread([this, wnd] { GuardedThreadCall(wnd, [this, wnd] { TimerLoop(wnd); }); });
 }
 
 void TSecretPanel::Stop() {
@@ -81,7 +81,13 @@ bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
 }
 } // namespace
 
-void TSecretPanel::TimerLoop() {
+// One DC for the thread's whole life: under Wine each GetDC and ReleaseDC costs a round trip to the X server.
+// The system keeps a DC in use up to date as the band moves, is resized or goes onto another monitor. It is a
+// common DC, this thread's alone: one owned by the band's class would be the one its painting gets as well.
+// The thread that got it releases it, on its way out, before Stop lets the window go.
+void TSecretPanel::TimerLoop(HWND wnd) {
+    const ScopedWindowDC dc(wnd);
+    if (!dc.Get()) throw Exception("Error drawing the sponsor line");
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     for (;;) {
@@ -92,15 +98,14 @@ void TSecretPanel::TimerLoop() {
         if (WaitForStopOrDue(FStopEvent.Get(), due)) return;
         std::lock_guard<std::mutex> lock(FLock);
         if (FStopping) return;
-        StepLocked();
+        StepLocked(dc.Get());
     }
 }
 
-void TSecretPanel::StepLocked() {
+void TSecretPanel::StepLocked(HDC dc) {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
     if (!FStrip) return;
-    ScopedWindowDC dc(FWnd);
-    CopyStripLocked(dc.Get());
+    CopyStripLocked(dc);
     // This thread's drawing may wait in its batch; the step goes out now, not at some later call.
     GdiFlush();
 }

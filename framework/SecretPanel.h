@@ -48,8 +48,8 @@ class TSecretPanel : public TPanel {
     void CopyStripLocked(HDC dc);
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
-    void TimerLoop();
-    void StepLocked();
+    void TimerLoop(HWND wnd);
+    void StepLocked(HDC dc);
 
     // Used on the user-interface thread only.
     std::vector<std::string> FLines;
