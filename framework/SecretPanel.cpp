@@ -84,10 +84,23 @@ bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
 // One DC for the thread's whole life: under Wine each GetDC and ReleaseDC costs a round trip to the X server.
 // The system keeps a DC in use up to date as the band moves, is resized or goes onto another monitor. It is a
 // common DC, this thread's alone: one owned by the band's class would be the one its painting gets as well.
-// The thread that got it releases it, on its way out, before Stop lets the window go.
+// The thread that got it releases it, on its way out, before Stop lets the window go; until then the
+// user-interface thread may use it under the lock (RecalculateLocked).
 void TSecretPanel::TimerLoop(HWND wnd) {
     const ScopedWindowDC dc(wnd);
     if (!dc.Get()) throw Exception("Error drawing the sponsor line");
+    // Known to the user-interface thread, under the lock, for as long as it is held here.
+    struct Shared : NonCopyable {
+        TSecretPanel& Band;
+        Shared(TSecretPanel& band, HDC dc) : Band(band) {
+            std::lock_guard<std::mutex> lock(Band.FLock);
+            Band.FStepDC = dc;
+        }
+        ~Shared() {
+            std::lock_guard<std::mutex> lock(Band.FLock);
+            Band.FStepDC = nullptr;
+        }
+    } shared(*this, dc.Get());
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     for (;;) {
@@ -126,6 +139,13 @@ void TSecretPanel::Recalculate() {
 }
 
 void TSecretPanel::RecalculateLocked() {
+    // Under Wine a DC holds the window's surface from one use to the next. After the display has gone hidden
+    // onto a monitor of another size it would hold the old surface while the showing makes the new one, both
+    // at once; used now, as the band changes, the thread's DC lets go of the old one.
+    if (FStepDC) {
+        RECT visible = {};
+        GetClipBox(FStepDC, &visible);
+    }
     ScopedWindowDC dc(FWnd);
     {
         ScopedSelect font(dc.Get(), Font().Handle());
