@@ -36,8 +36,10 @@ IDLE_ROWS = (
     ("minimal only waking as often", "minimal.exe", ("--full", "--wake")),
 )
 # The key to flash: presses of Windows key + Home, each timed from the moment the X server has the keys to the
-# first white pixel of the number band (for the minimal program, of the band it paints) on the screen.
-PRESSES = 10
+# first white pixel of the number band (for the minimal program, of the band it paints) on the screen. The two
+# programs take turns, a few presses each, as the machine's pace drifts over a minute by more than their
+# difference.
+PRESSES, PRESS_ROUNDS = 10, 2
 KEYS = ("Super_L", "Home")
 KEY_GOAL = 1.50
 FLASH_LIMIT_S = 5
@@ -115,10 +117,10 @@ def report_idle(build):
             goal_line("idle CPU beside the floor", ours / floor, "x", FLOOR_GOAL)]
 
 
-def press_times(screen, point, rest):
+def press_times(screen, point, rest, presses):
     """Milliseconds from each press to the first white pixel at the point, the point back at rest before each."""
     times = []
-    for _ in range(PRESSES):
+    for _ in range(presses):
         wait_for(lambda: screen.pixel(*point) == rest, timeout=FLASH_LIMIT_S, step=0.02,
                  what="the band at rest at %d, %d" % point)
         time.sleep(BEFORE_PRESS_S)
@@ -134,17 +136,17 @@ def press_times(screen, point, rest):
     return times
 
 
-def kvintra_presses(screen, exe):
+def kvintra_presses(screen, exe, presses):
     app = App(exe, built("kvprobe.exe")).start(display_at=DISPLAY_AT)
     try:
         number = app.display_bands()[1]
-        return press_times(screen, (number.client_left + 2, number.client_top + 2), KVINTRA_REST)
+        return press_times(screen, (number.client_left + 2, number.client_top + 2), KVINTRA_REST, presses)
     finally:
         app.quit()
         time.sleep(QUIET_S)
 
 
-def minimal_presses(screen, exe):
+def minimal_presses(screen, exe, presses):
     """The minimal program paints the band from a tenth of its height down, as large as the number band."""
     probe = Probe(built("kvprobe.exe"))
     proc = wine.start(exe, "--full", "--hotkey")
@@ -152,7 +154,7 @@ def minimal_presses(screen, exe):
         window = wait_for(lambda: next((w for w in probe.windows() if w.cls == "MinimalWindow" and w.visible), None),
                           timeout=wine.patience(exe, 30), what="the minimal program's window")
         point = (window.client_left + 2, window.client_top + window.client_height // 10 + 2)
-        return press_times(screen, point, MINIMAL_REST)
+        return press_times(screen, point, MINIMAL_REST, presses)
     finally:
         proc.kill()
         proc.wait()
@@ -166,16 +168,19 @@ def spread(times):
 def report_key_to_flash(build):
     """The key-to-flash rows, printed; the goal line."""
     screen = XScreen()
+    ours, base = [], []
     try:
-        ours = kvintra_presses(screen, os.path.join(build, "kvintra.exe"))
-        base = minimal_presses(screen, os.path.join(build, "minimal.exe"))
+        for _ in range(PRESS_ROUNDS):
+            ours += kvintra_presses(screen, os.path.join(build, "kvintra.exe"), PRESSES // PRESS_ROUNDS)
+            base += minimal_presses(screen, os.path.join(build, "minimal.exe"), PRESSES // PRESS_ROUNDS)
     finally:
         screen.close()
     print("\nKey to flash: Windows key + Home to the first white pixel of the number band, ms over %d presses:"
           % PRESSES)
     print("  %-40s %s" % ("kvintra", spread(ours)))
     print("  %-40s %s" % ("minimal painting on the same hot key", spread(base)))
-    print("  kvintra, each press: %s" % " ".join("%.1f" % t for t in ours))
+    print("  each press, kvintra: %s; minimal: %s" % (" ".join("%.1f" % t for t in ours),
+                                                    " ".join("%.1f" % t for t in base)))
     ours_ms, base_ms = statistics.median(ours), statistics.median(base)
     return [goal_line("key to flash", ours_ms / base_ms, "x", KEY_GOAL,
                       "   (%.1f ms beside %.1f ms)" % (ours_ms, base_ms))]
@@ -198,8 +203,8 @@ def main(args):
                 "%d minutes)" % (len(IDLE_ROWS), ROUNDS, SPELL_S,
                                  round(len(IDLE_ROWS) * ROUNDS * (SETTLE_S + SPELL_S + QUIET_S) / 60)))
             goals += report_idle(build)
-        say("Measuring key to flash: %d presses of Windows key + Home in kvintra and in the minimal program "
-            "(half a minute)" % PRESSES)
+        say("Measuring key to flash: %d presses of Windows key + Home in kvintra and in the minimal program, in "
+            "%d turns each (half a minute; minutes for 32-bit programs)" % (PRESSES, PRESS_ROUNDS))
         goals += report_key_to_flash(build)
         print("\n" + "\n".join(goals))
         return 0
