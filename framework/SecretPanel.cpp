@@ -85,7 +85,7 @@ bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
 // The system keeps a DC in use up to date as the band moves, is resized or goes onto another monitor. It is a
 // common DC, this thread's alone: one owned by the band's class would be the one its painting gets as well.
 // The thread that got it releases it, on its way out, before Stop lets the window go; until then the
-// user-interface thread may use it under the lock (RecalculateLocked).
+// user-interface thread may use it under the lock (UpdateStepDC).
 void TSecretPanel::TimerLoop(HWND wnd) {
     const ScopedWindowDC dc(wnd);
     if (!dc.Get()) throw Exception("Error drawing the sponsor line");
@@ -139,13 +139,6 @@ void TSecretPanel::Recalculate() {
 }
 
 void TSecretPanel::RecalculateLocked() {
-    // Under Wine a DC holds the window's surface from one use to the next. After the display has gone hidden
-    // onto a monitor of another size it would hold the old surface while the showing makes the new one, both
-    // at once; used now, as the band changes, the thread's DC lets go of the old one.
-    if (FStepDC) {
-        RECT visible = {};
-        GetClipBox(FStepDC, &visible);
-    }
     ScopedWindowDC dc(FWnd);
     {
         ScopedSelect font(dc.Get(), Font().Handle());
@@ -210,11 +203,9 @@ void TSecretPanel::DrawStripLocked(HDC reference) {
 
 LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        std::lock_guard<std::mutex> lock(FLock);
-        return TPanel::HandleMessage(msg, wParam, lParam);
-    }
+    case WM_NCPAINT:
+        UpdateStepDC();
+        break;
     case WM_DESTROY:
         Stop(); // the thread draws on this window, so it ends before the window does
         break;
@@ -222,8 +213,21 @@ LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return TPanel::HandleMessage(msg, wParam, lParam);
 }
 
-// The ordinary painting: the background, and the text where the last step put it (under the lock).
+// Under Wine a DC holds its window's surface from one use to the next. When the display goes hidden onto
+// another monitor and shows there, the thread's DC would hold the old surface while the new one is painted,
+// both at once. The band's frame is painted as it shows, before its contents and those of the other bands:
+// used then, the thread's DC lets go of the old surface.
+void TSecretPanel::UpdateStepDC() {
+    std::lock_guard<std::mutex> lock(FLock);
+    if (!FStepDC) return;
+    RECT visible = {};
+    GetClipBox(FStepDC, &visible);
+}
+
+// The ordinary painting: the background, and the text where the last step put it. Under the lock, which
+// BeginPaint is not: it may send the frame's painting, which takes the lock itself.
 void TSecretPanel::PaintContents(HDC dc, const RECT& client) {
+    std::lock_guard<std::mutex> lock(FLock);
     ScopedBrush brush(CreateSolidBrush(Color()));
     FillRect(dc, &client, brush.Get());
     if (FStrip) CopyStripLocked(dc);

@@ -50,6 +50,7 @@ class TSecretPanel : public TPanel {
     std::string HorizontalText() const;
     void TimerLoop(HWND wnd);
     void StepLocked(HDC dc);
+    void UpdateStepDC();
 
     // Used on the user-interface thread only.
     std::vector<std::string> FLines;
