@@ -7,6 +7,7 @@
 #include "display/uBigshow.h"
 #include "framework/platform/Shell.h"
 #include "framework/gdi/TextRoom.h"
+#include "framework/window/ScreenFlush.h"
 #include "resources/resource.h"
 #include <chrono>
 #include <exception>
@@ -425,6 +426,7 @@ void TfrmMain::RxSpinEdit1Change(TObject*) {
 void TfrmMain::FlashNumber(const std::function<void()>& meanwhile) {
     if (!frmBigshow) return;
     frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
+    FlushToScreen();
     const auto flashEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFlashMs);
     std::exception_ptr failed;
     if (meanwhile) {
@@ -448,8 +450,10 @@ void TfrmMain::FlashaClick(TObject*) {
     if (!frmBigshow) return;
     for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
         frmBigshow->PaintBlinkFrame(true);
+        FlushToScreen();
         Sleep(kBlinkHalfMs);
         frmBigshow->PaintBlinkFrame(false);
+        FlushToScreen();
         Sleep(kBlinkHalfMs);
     }
 }

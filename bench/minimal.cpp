@@ -1,10 +1,13 @@
 // The yardstick: the smallest Win32 program that opens one painted window, built like kvintra.exe. With
 // "--full" the window covers the second monitor (or the only one) but a pixel on each side, as the display
 // does; with "--ticker" as well, a line of text moves along its bottom edge as the display's sponsor line
-// does; with "--wake" instead, a thread only wakes as often, drawing nothing. With "--order" it takes the
-// steps of kvintra's start-up that must stay, and nothing else: the window shown over the primary monitor,
-// the 400 ms of the first flash, a second window shown, whose first paint moves the first one hidden onto the
-// second monitor and paints it there.
+// does, through a DC got and released at each step, or with "--one-dc" through one DC kept for the thread's
+// life (the floor for the sponsor line); with "--wake" instead, a thread only wakes as often, drawing
+// nothing. With "--hotkey" it paints a band of the window white when Windows key + Home is pressed, as large
+// as the display's number band, and back in its own colour 400 ms later. With "--order" it takes the steps of
+// kvintra's start-up that must stay, and nothing else: the window shown over the primary monitor, the 400 ms
+// of the first flash, a second window shown, whose first paint moves the first one hidden onto the second
+// monitor and paints it there.
 #include <windows.h>
 #include <cstring>
 
@@ -16,6 +19,9 @@ static void WaitAStep() {
         }
     }
 }
+
+// "--one-dc": the ticker keeps one DC for its life.
+static bool tickerKeepsDC = false;
 
 // A line of text drawn once off screen, then a pixel further along every 30 ms: each step waits as the
 // sponsor line's thread does and copies the line's whole width, the most that one of its steps copies.
@@ -34,11 +40,12 @@ static DWORD WINAPI Ticker(LPVOID param) {
     SetBkColor(strip, RGB(55, 55, 55));
     for (int x = 0; x < 2 * width; x += 200)
         TextOutA(strip, x, 2, "Sponsor line  ", 14);
+    HDC kept = tickerKeepsDC ? GetDC(wnd) : nullptr;
     for (int step = 0;; step = (step + 1) % width) {
         WaitAStep();
-        HDC dc = GetDC(wnd);
+        HDC dc = kept ? kept : GetDC(wnd);
         BitBlt(dc, left, top, width, height, strip, step, 0, SRCCOPY);
-        ReleaseDC(wnd, dc);
+        if (!kept) ReleaseDC(wnd, dc);
         GdiFlush();
     }
 }
@@ -59,8 +66,26 @@ static BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM data) {
 static HWND orderMoved = nullptr;
 static RECT orderTarget = {};
 
+// "--hotkey": the band painted white at once on the key, as the display's number band flashes; the loop's
+// next wait puts it on the screen.
+static void FlashBand(HWND wnd) {
+    RECT band;
+    GetClientRect(wnd, &band);
+    band.top = band.bottom / 10;
+    band.bottom = band.bottom * 84 / 100;
+    HDC dc = GetDC(wnd);
+    FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ReleaseDC(wnd, dc);
+    SetTimer(wnd, 1, 400, nullptr);
+}
+
 static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DESTROY) PostQuitMessage(0);
+    if (msg == WM_HOTKEY) FlashBand(wnd);
+    if (msg == WM_TIMER) {
+        KillTimer(wnd, 1);
+        InvalidateRect(wnd, nullptr, TRUE);
+    }
     if (msg == WM_PAINT && orderMoved && wnd != orderMoved) {
         const HWND moved = orderMoved;
         orderMoved = nullptr;
@@ -112,6 +137,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
                                    nullptr, nullptr, instance, nullptr);
         ShowWindow(wnd, show);
     }
+    tickerKeepsDC = strstr(cmdLine, "--one-dc") != nullptr;
+    if (strstr(cmdLine, "--hotkey")) RegisterHotKey(wnd, 1, MOD_WIN, VK_HOME);
     if (strstr(cmdLine, "--ticker")) CloseHandle(CreateThread(nullptr, 0, Ticker, wnd, 0, nullptr));
     if (strstr(cmdLine, "--wake")) CloseHandle(CreateThread(nullptr, 0, Waker, nullptr, 0, nullptr));
     MSG msg;

@@ -358,22 +358,28 @@ int main(int argc, char** argv) {
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
     printf("\n");
     PrintBreakdown(runs[2]);
-    IdleCpu idle;
+    IdleCpu idle, floor;
     if (idleHere) {
         printf("\n");
         idle = MeasureIdleCpu(kvintra);
         PrintIdleCpu("kvintra idle with the sponsor line", idle);
-        // The same steps in the smallest program that takes them: what a moving line costs under this system.
+        // The same steps in the smallest program that takes them: what a moving line costs under this system,
+        // through a DC got at each step, and through one kept for the thread's life (the floor).
         Target ticker = minimal;
         ticker.Arguments = " --full --ticker";
         PrintIdleCpu("minimal with a line moved as the sponsor line", MeasureIdleCpu(ticker));
+        ticker.Arguments = " --full --ticker --one-dc";
+        floor = MeasureIdleCpu(ticker);
+        PrintIdleCpu("minimal with the line and one DC kept (the floor)", floor);
     }
     printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
-           "spell):\n");
+           "spell; the key the median press):\n");
     PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
     PrintGoal("settled in place", ours.SettledMs / base.FirstMs, "x", 1.5);
     printf("    the minimal program in kvintra's order: %.2fx\n", orderMs / base.FirstMs);
     PrintGoal("peak working set", ours.PeakMiB / base.PeakMiB, "x", 1.25);
     if (!idle.Percents.empty()) PrintGoal("idle CPU with the sponsor line", Median(idle.Percents), " %", 0.5);
+    if (!idle.Percents.empty() && !floor.Percents.empty())
+        PrintGoal("idle CPU beside the floor", Median(idle.Percents) / Median(floor.Percents), "x", 1.1);
     return 0;
 }

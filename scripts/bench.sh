@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The start-up benchmark: time to the painted display, peak memory and idle CPU, beside a minimal Win32 program.
+# The start-up benchmark: time to the painted display, peak memory, idle CPU and key to flash, beside a minimal
+# Win32 program.
 # With "x86" it measures the 32-bit build's programs (under qemu-user here: only the ratios mean anything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/prepare.sh
 kv_ensure_packages
-kv_build windows-x64 kvintra minimal kvintra_trace startup_bench
+kv_build windows-x64 kvintra minimal kvintra_trace startup_bench kvprobe
 if [ "${1:-}" = x86 ]; then
     kv_build windows-x86 kvintra minimal kvintra_trace
 fi

@@ -40,7 +40,7 @@ void TSecretPanel::Start() {
     FStopEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!FStopEvent) throw Exception("Error creating the sponsor line's timer");
     FActive = true;
-    FTimer = std::thread([this, wnd] { GuardedThreadCall(wnd, [this] { TimerLoop(); }); });
+    FTimer = std::thread([this, wnd] { GuardedThreadCall(wnd, [this, wnd] { TimerLoop(wnd); }); });
 }
 
 void TSecretPanel::Stop() {
@@ -81,7 +81,26 @@ bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
 }
 } // namespace
 
-void TSecretPanel::TimerLoop() {
+// One DC for the thread's whole life: under Wine each GetDC and ReleaseDC costs a round trip to the X server.
+// The system keeps a DC in use up to date as the band moves, is resized or goes onto another monitor. It is a
+// common DC, this thread's alone: one owned by the band's class would be the one its painting gets as well.
+// The thread that got it releases it, on its way out, before Stop lets the window go; until then the
+// user-interface thread may use it under the lock (UpdateStepDC).
+void TSecretPanel::TimerLoop(HWND wnd) {
+    const ScopedWindowDC dc(wnd);
+    if (!dc.Get()) throw Exception("Error drawing the sponsor line");
+    // Known to the user-interface thread, under the lock, for as long as it is held here.
+    struct Shared : NonCopyable {
+        TSecretPanel& Band;
+        Shared(TSecretPanel& band, HDC dc) : Band(band) {
+            std::lock_guard<std::mutex> lock(Band.FLock);
+            Band.FStepDC = dc;
+        }
+        ~Shared() {
+            std::lock_guard<std::mutex> lock(Band.FLock);
+            Band.FStepDC = nullptr;
+        }
+    } shared(*this, dc.Get());
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     for (;;) {
@@ -92,15 +111,14 @@ void TSecretPanel::TimerLoop() {
         if (WaitForStopOrDue(FStopEvent.Get(), due)) return;
         std::lock_guard<std::mutex> lock(FLock);
         if (FStopping) return;
-        StepLocked();
+        StepLocked(dc.Get());
     }
 }
 
-void TSecretPanel::StepLocked() {
+void TSecretPanel::StepLocked(HDC dc) {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
     if (!FStrip) return;
-    ScopedWindowDC dc(FWnd);
-    CopyStripLocked(dc.Get());
+    CopyStripLocked(dc);
     // This thread's drawing may wait in its batch; the step goes out now, not at some later call.
     GdiFlush();
 }
@@ -188,11 +206,9 @@ void TSecretPanel::DrawStripLocked(HDC reference) {
 
 LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        std::lock_guard<std::mutex> lock(FLock);
-        return TPanel::HandleMessage(msg, wParam, lParam);
-    }
+    case WM_NCPAINT:
+        UpdateStepDC();
+        break;
     case WM_DESTROY:
         Stop(); // the thread draws on this window, so it ends before the window does
         break;
@@ -200,8 +216,21 @@ LRESULT TSecretPanel::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return TPanel::HandleMessage(msg, wParam, lParam);
 }
 
-// The ordinary painting: the background, and the text where the last step put it (under the lock).
+// Under Wine a DC holds its window's surface from one use to the next. When the display goes hidden onto
+// another monitor and shows there, the thread's DC would hold the old surface while the new one is painted,
+// both at once. The band's frame is painted as it shows, before its contents and those of the other bands:
+// used then, the thread's DC lets go of the old surface.
+void TSecretPanel::UpdateStepDC() {
+    std::lock_guard<std::mutex> lock(FLock);
+    if (!FStepDC) return;
+    RECT visible = {};
+    GetClipBox(FStepDC, &visible);
+}
+
+// The ordinary painting: the background, and the text where the last step put it. Under the lock, which
+// BeginPaint is not: it may send the frame's painting, which takes the lock itself.
 void TSecretPanel::PaintContents(HDC dc, const RECT& client) {
+    std::lock_guard<std::mutex> lock(FLock);
     ScopedBrush brush(CreateSolidBrush(Color()));
     FillRect(dc, &client, brush.Get());
     if (FStrip) CopyStripLocked(dc);

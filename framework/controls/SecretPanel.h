@@ -49,8 +49,9 @@ class TSecretPanel : public TPanel {
     void CopyStripLocked(HDC dc);
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;
-    void TimerLoop();
-    void StepLocked();
+    void TimerLoop(HWND wnd);
+    void StepLocked(HDC dc);
+    void UpdateStepDC();
 
     // Used on the user-interface thread only.
     std::vector<std::string> FLines;
@@ -68,7 +69,8 @@ class TSecretPanel : public TPanel {
     int FLineHeight = 0;
     int FSpan = 0;
     RECT FArea = {};
-    HWND FWnd = nullptr; // borrowed: the band's own window, which outlives the thread
+    HWND FWnd = nullptr;   // borrowed: the band's own window, which outlives the thread
+    HDC FStepDC = nullptr; // borrowed: the timer thread's DC of that window, while the thread runs
     int FTextLength = 0;
     // The text drawn once on the band's background, made on the user-interface thread; each step copies its
     // part of it (SponsorLineStepCopy), so the timer thread never reads the font, colours or lines.

@@ -32,6 +32,22 @@ LRESULT CALLBACK CountDisplayHidings(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// A message sent to the panel from another thread while a command pauses, and the number band's background
+// at each moment the panel's procedure got it.
+constexpr UINT kSentWhilePausing = WM_APP + 40;
+constexpr UINT kPostedWhilePausing = WM_APP + 41;
+std::vector<TColor> sentHandledOn;
+LRESULT CALLBACK NoteSentWhilePausing(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == kSentWhilePausing && frmBigshow)
+        sentHandledOn.push_back(frmBigshow->pnSiffra->Color());
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool SentMessageWaiting() {
+    return (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0;
+}
+
 class ControlPanelTest : public ControlPanelFixture {
   protected:
     // Keys typed at the end of the edit's text, as after a click behind the text.
@@ -185,6 +201,49 @@ TEST_F(ControlPanelTest, BlinkShowsFourWhitePeriodsIn1600Ms) {
     EXPECT_FALSE(samples.back());
     EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "12");
     EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), tip);
+}
+
+// Whatever puts the flash on the screen before a pause takes no message: one sent from another thread and one
+// posted both wait for the loop. The tip at the end of a change goes to the shell, and that call may take a
+// sent message, as any call to another program does; by then the band is at rest.
+TEST_F(ControlPanelTest, FlashAndBlinkLeaveWaitingMessagesToTheLoop) {
+    struct Case {
+        const char* what;
+        void (*Run)();
+        bool untouchedToTheEnd; // else only while the band shows its flash colours
+    };
+    const Case cases[] = {
+        {"a number change", [] { frmMain->RxSpinEdit1Change(nullptr); }, false},
+        {"a blink", [] { frmMain->FlashaClick(nullptr); }, true},
+    };
+    ScopedHook hook(SetWindowsHookExA(WH_CALLWNDPROC, NoteSentWhilePausing, nullptr, GetCurrentThreadId()));
+    const HWND panel = frmMain->Handle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sentHandledOn.clear();
+        std::atomic<bool> answered{false};
+        std::thread sender([&] {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(panel, kSentWhilePausing, 0, 0, SMTO_NORMAL, 20000, &result);
+            answered = true;
+        });
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!SentMessageWaiting() && Clock::now() < deadline)
+            Sleep(1);
+        EXPECT_TRUE(SentMessageWaiting());
+        PostMessageA(panel, kPostedWhilePausing, 0, 0);
+        c.Run();
+        if (c.untouchedToTheEnd) {
+            EXPECT_TRUE(sentHandledOn.empty());
+        }
+        for (TColor background : sentHandledOn)
+            EXPECT_NE(background, clWhite);
+        MSG msg;
+        EXPECT_TRUE(PeekMessageA(&msg, panel, kPostedWhilePausing, kPostedWhilePausing, PM_REMOVE));
+        EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 20000));
+        sender.join();
+        EXPECT_EQ(sentHandledOn.size(), 1u);
+    }
 }
 
 TEST_F(ControlPanelTest, RaiseAndLowerRunTheChangeHandlerTwiceOrNotAtAll) {

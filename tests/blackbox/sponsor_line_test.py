@@ -1,11 +1,11 @@
 """kvintra.exe from outside: the sponsor line along the display's bottom edge moves left about 30 px a second,
 also while the number flashes or blinks and the program's user-interface thread sleeps."""
-import ctypes
 import subprocess
 import time
 
 from harness import testing
 from harness.waiting import wait_for
+from harness.xscreen import XScreen
 
 SPONSOR = 55  # the band's background, RGB 55, 55, 55
 PIXELS_PER_SECOND = 1000 / 30  # one pixel per 30 ms step, at most
@@ -32,51 +32,8 @@ def shift_left(before, after, largest=120, smallest=0):
     return min(range(smallest, largest + 1), key=differing)
 
 
-class XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
-                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
-
-
-class Screen:
-    """Reads rectangles of the X screen directly, in a few milliseconds each: a whole screenshot takes too long
-    to catch the line between two steps."""
-
-    def __init__(self):
-        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        self.x.XGetImage.restype = ctypes.POINTER(XImage)
-        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                                     ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        self.x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.display = self.x.XOpenDisplay(None)
-        assert self.display, "cannot open the X display"
-        self.root = self.x.XDefaultRootWindow(self.display)
-
-    def close(self):
-        self.x.XCloseDisplay(self.display)
-
-    def raw(self, left, top, width, height):
-        """The rectangle's 32-bit pixels, row after row, and the length of a row in bytes."""
-        image = self.x.XGetImage(self.display, self.root, left, top, width, height, 0xFFFFFFFF, 2)  # ZPixmap
-        assert image and image.contents.bits_per_pixel == 32, "unexpected X image"
-        line = image.contents.bytes_per_line
-        data = ctypes.string_at(image.contents.data, line * height)
-        self.x.XDestroyImage(image)
-        return data, line, width
-
-    def band(self, band):
-        return columns_of_raw(self.raw(band.client_left, band.client_top, band.client_width, band.client_height))
-
-    def is_white(self, x, y):
-        data, _, _ = self.raw(x, y, 1, 1)
-        return tuple(data[:3]) == (255, 255, 255)
+def band_columns(screen, band):
+    return columns_of_raw(screen.raw(band.client_left, band.client_top, band.client_width, band.client_height))
 
 
 def columns_of_raw(raw):
@@ -87,7 +44,7 @@ def columns_of_raw(raw):
 
 def wait_for_text_well_inside(screen, band):
     # A hundred columns of text take three seconds or more to leave: no pass ends while the test watches.
-    wait_for(lambda: len(ink_columns(screen.band(band))) > 100, timeout=60, step=0.2,
+    wait_for(lambda: len(ink_columns(band_columns(screen, band))) > 100, timeout=60, step=0.2,
              what="sponsor text well inside the band")
 
 
@@ -136,9 +93,9 @@ def check_moves_during(samples, what):
 
 def test_steady_pace(screen, band):
     wait_for_text_well_inside(screen, band)
-    t1, first = time.monotonic(), screen.band(band)
+    t1, first = time.monotonic(), band_columns(screen, band)
     time.sleep(1.0)
-    t2, second = time.monotonic(), screen.band(band)
+    t2, second = time.monotonic(), band_columns(screen, band)
     assert ink_columns(first) and ink_columns(second), "no text on the band"
 
     moved = shift_left(first, second, largest=60)
@@ -169,7 +126,8 @@ def test(app, args):
     band = sponsor_band(app)
     display = app.display()
     assert band.client_top + band.client_height == display.top + display.height, (band, display)
-    screen = Screen()
+    # Read straight from the X screen: a whole screenshot takes too long to catch the line between two steps.
+    screen = XScreen()
     try:
         test_steady_pace(screen, band)
         test_moving_while_the_number_shows(app, screen, band)

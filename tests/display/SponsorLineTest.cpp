@@ -3,6 +3,7 @@
 #include "resources/Maker.h"
 #include "display/uBigshow.h"
 #include "framework/platform/Handle.h"
+#include "framework/window/Screen.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -210,6 +211,38 @@ TEST(SponsorLine, ItsOwnPaintingShowsTheTextWhereTheLastStepPutIt) {
     HWND band = display->SecretPanel1->Handle();
     ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band)) >= 0; }));
     EXPECT_GE(LeftmostInk(Capture(band, true)), display->SecretPanel1->TextArea().left);
+    display->Free();
+}
+
+// The line's thread draws through one DC for its whole life: its steps must follow the band when the display
+// goes onto another monitor at another size and the band gets another height and font, as a placement does.
+// Read with no message handled between the readings, so that only the thread's steps can have moved the text.
+TEST(SponsorLine, ItsStepsFollowTheBandOntoAnotherMonitorAtAnotherSize) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->SetBounds(0, 0, 760, 300);
+    display->Show();
+    TSecretPanel* band = display->SecretPanel1;
+    ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band->Handle())) >= 0; }));
+
+    const TScreen screen;
+    const TRectBounds other = screen.Monitors().back().Bounds();
+    display->SetBounds(other.Left + 1, other.Top + 1, 900, 400);
+    band->Font().SetSize(band->Font().Size() * 2);
+    band->SetHeight(band->Height() * 2);
+    ASSERT_TRUE(PumpUntil([&] { return LeftmostInk(Grab(band->Handle())) >= 0; }));
+
+    const Reading first = ReadText(band->Handle());
+    Sleep(600);
+    const Reading second = ReadText(band->Handle());
+    ASSERT_GE(first.left, 0);
+    ASSERT_GE(second.left, 0);
+    // About 20 pixels in 600 ms at one pixel per 30 ms.
+    EXPECT_GE(first.left - second.left, 8) << first.left << " -> " << second.left;
+    const RECT area = band->TextArea();
+    EXPECT_GE(area.bottom - area.top, LineHeightOf(band));
+    const auto rows = InkRows(Grab(band->Handle()));
+    EXPECT_GE(rows.first, area.top);
+    EXPECT_LT(rows.second, area.bottom);
     display->Free();
 }
 

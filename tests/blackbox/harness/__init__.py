@@ -13,6 +13,8 @@ By concern:
 - program: kvintra.exe from outside (App: start, quit, panel, display, bands, tray icon, menus), xdotool, clicks,
   and another program that holds Windows key + Home (Holder).
 - pictures: screenshots and their pixels (screenshot, Image, runs), a menu's lines read from the screen.
+- xscreen: the X screen read and keys pressed straight through Xlib, for what a screenshot is too slow to catch
+  (XScreen).
 - testing: the frame of a test script (main, parse_args).
 - The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak.
 """

@@ -37,10 +37,11 @@ def interrupt_on_terminate():
     signal.signal(signal.SIGTERM, interrupt)
 
 
-def run_command(command, cwd=None):
-    """Runs a command on the session's desktop to its end; its exit code, 130 if interrupted. Ctrl+C in the
-    terminal reaches the command too: the session waits for it to wind down before it stops itself."""
-    proc = subprocess.Popen(command, cwd=cwd)
+def run_command(command, cwd=None, stdout=None):
+    """Runs a command on the session's desktop to its end, its output to the terminal or to the file given; its
+    exit code, 130 if interrupted. Ctrl+C in the terminal reaches the command too: the session waits for it to
+    wind down before it stops itself."""
+    proc = subprocess.Popen(command, cwd=cwd, stdout=stdout)
     try:
         return proc.wait()
     except KeyboardInterrupt:
