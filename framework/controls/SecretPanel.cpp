@@ -3,6 +3,7 @@
 #include "framework/platform/Guard.h"
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace {
 // One line, tabs expanded, and an ampersand drawn like any other character.
@@ -81,26 +82,37 @@ bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
 }
 } // namespace
 
-// One DC for the thread's whole life: under Wine each GetDC and ReleaseDC costs a round trip to the X server.
-// The system keeps a DC in use up to date as the band moves, is resized or goes onto another monitor. It is a
-// common DC, this thread's alone: one owned by the band's class would be the one its painting gets as well.
-// The thread that got it releases it, on its way out, before Stop lets the window go; until then the
-// user-interface thread may use it under the lock (UpdateStepDC).
+// One DC for the thread instead of one per step: under Wine each GetDC and ReleaseDC costs a round trip to
+// the X server. It is a common DC, this thread's alone: one owned by the band's class would be the one its
+// painting gets as well. The system keeps a DC up to date as its window moves, except, under Wine, where the
+// move comes while another thread is inside a call on that DC: the news is lost and the steps go on drawing
+// where the window no longer is. So after the band or the display moved, showed or hid, the thread gets its
+// DC anew. The thread that got a DC releases it, at the latest on its way out, before Stop lets the window
+// go; until then the user-interface thread may use it under the lock (UpdateStepDC).
 void TSecretPanel::TimerLoop(HWND wnd) {
-    const ScopedWindowDC dc(wnd);
-    if (!dc.Get()) throw Exception("Error drawing the sponsor line");
-    // Known to the user-interface thread, under the lock, for as long as it is held here.
+    std::optional<ScopedWindowDC> dc;
+    // The current DC, known to the user-interface thread under the lock for as long as it is held here.
     struct Shared : NonCopyable {
         TSecretPanel& Band;
-        Shared(TSecretPanel& band, HDC dc) : Band(band) {
+        std::optional<ScopedWindowDC>& DC;
+        HWND Wnd;
+        Shared(TSecretPanel& band, std::optional<ScopedWindowDC>& dc, HWND wnd)
+            : Band(band), DC(dc), Wnd(wnd) {
             std::lock_guard<std::mutex> lock(Band.FLock);
-            Band.FStepDC = dc;
+            RenewLocked();
         }
         ~Shared() {
             std::lock_guard<std::mutex> lock(Band.FLock);
             Band.FStepDC = nullptr;
         }
-    } shared(*this, dc.Get());
+        void RenewLocked() {
+            DC.reset();
+            DC.emplace(Wnd);
+            if (!DC->Get()) throw Exception("Error drawing the sponsor line");
+            Band.FStepDC = DC->Get();
+            Band.FStepDCMoved = false;
+        }
+    } shared(*this, dc, wnd);
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     for (;;) {
@@ -111,7 +123,8 @@ void TSecretPanel::TimerLoop(HWND wnd) {
         if (WaitForStopOrDue(FStopEvent.Get(), due)) return;
         std::lock_guard<std::mutex> lock(FLock);
         if (FStopping) return;
-        StepLocked(dc.Get());
+        if (FStepDCMoved) shared.RenewLocked();
+        StepLocked(dc->Get());
     }
 }
 
@@ -244,6 +257,14 @@ void TSecretPanel::FontChanged() {
 void TSecretPanel::Resized() {
     if (!FActive) return;
     Recalculate(); // the scroll count is kept: the pass goes on over the new width
+}
+
+void TSecretPanel::PlaceChanged() {
+    {
+        std::lock_guard<std::mutex> lock(FLock);
+        FStepDCMoved = true;
+    }
+    TPanel::PlaceChanged();
 }
 
 void TSecretPanel::HoldReleased() {

@@ -39,6 +39,7 @@ class TSecretPanel : public TPanel {
     void FontChanged() override;
     void Resized() override;
     void HoldReleased() override;
+    void PlaceChanged() override;
 
   private:
     void Start();
@@ -69,8 +70,9 @@ class TSecretPanel : public TPanel {
     int FLineHeight = 0;
     int FSpan = 0;
     RECT FArea = {};
-    HWND FWnd = nullptr;   // borrowed: the band's own window, which outlives the thread
-    HDC FStepDC = nullptr; // borrowed: the timer thread's DC of that window, while the thread runs
+    HWND FWnd = nullptr;       // borrowed: the band's own window, which outlives the thread
+    HDC FStepDC = nullptr;     // borrowed: the timer thread's DC of that window, while the thread runs
+    bool FStepDCMoved = false; // the window moved since the thread got its DC
     int FTextLength = 0;
     // The text drawn once on the band's background, made on the user-interface thread; each step copies its
     // part of it (SponsorLineStepCopy), so the timer thread never reads the font, colours or lines.

@@ -105,6 +105,9 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
         if (!IsStock()) UpdateBoundsFromWindow();
         break;
+    case WM_WINDOWPOSCHANGED:
+        if (!IsStock()) PlaceChanged();
+        break;
     case WM_NCPAINT:
         // Without a frame there is nothing outside the client area to paint, and the default handling would
         // still get a device context for it, each time the window shows.
@@ -175,6 +178,11 @@ void TWinControl::FollowNewSize() {
     for (TWinControl* child : FControls)
         child->ApplyAnchors();
     if (!Wnd() || !WindowHeld()) Resized();
+}
+
+void TWinControl::PlaceChanged() {
+    for (TWinControl* child : FControls)
+        child->PlaceChanged();
 }
 
 void TWinControl::HoldChildWindows() {

@@ -96,6 +96,8 @@ class TWinControl : public TComponent, public TWindowTarget {
     virtual void Resized() {}
     // The parent's hold on this window ended (see HoldChildWindows), after the window took its bounds.
     virtual void HoldReleased() {}
+    // This window, or a window it lies in, moved, changed size, showed or hid; passed on to the children.
+    virtual void PlaceChanged();
     // Bounds and fonts written now reach the window only when the parent's hold ends.
     bool WindowHeld() const { return FParent && FParent->FChildWindowsHeld; }
     // Moves the window without docking the siblings again (used by docking itself).
