@@ -24,22 +24,32 @@ static void WaitAStep() {
 static bool tickerKeepsDC = false;
 
 // A line of text drawn once off screen, then a pixel further along every 30 ms: each step waits as the
-// sponsor line's thread does and copies the line's whole width, the most that one of its steps copies.
+// sponsor line's thread does and copies the line's whole width and height, the most that one of its steps
+// copies.
 static DWORD WINAPI Ticker(LPVOID param) {
     const HWND wnd = static_cast<HWND>(param);
     RECT client;
     GetClientRect(wnd, &client);
-    // Clear of the left edge, where the benchmark looks for the window's own colour.
-    const int left = 16, width = client.right - 2 * left, height = 20, top = client.bottom - 3 - height;
+    // The sponsor line's font as the display is laid out for this monitor: 9 points at 800 pixels wide, in
+    // proportion to the width; its line as high as that font's.
+    const int points = MulDiv(9, client.right + 2, 800);
+    HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
     HDC screen = GetDC(wnd);
     HDC strip = CreateCompatibleDC(screen);
+    SelectObject(strip, font);
+    TEXTMETRICA tm = {};
+    GetTextMetricsA(strip, &tm);
+    // Clear of the left edge, where the benchmark looks for the window's own colour.
+    const int left = 16, width = client.right - 2 * left, height = tm.tmHeight + tm.tmExternalLeading;
+    const int top = client.bottom - 3 - height;
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 2 * width, height);
     ReleaseDC(wnd, screen);
     SelectObject(strip, bitmap);
     SetTextColor(strip, RGB(128, 255, 255));
     SetBkColor(strip, RGB(55, 55, 55));
-    for (int x = 0; x < 2 * width; x += 200)
-        TextOutA(strip, x, 2, "Sponsor line  ", 14);
+    for (int x = 0; x < 2 * width; x += 20 * points)
+        TextOutA(strip, x, 0, "Sponsor line  ", 14);
     HDC kept = tickerKeepsDC ? GetDC(wnd) : nullptr;
     for (int step = 0;; step = (step + 1) % width) {
         WaitAStep();
