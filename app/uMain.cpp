@@ -12,6 +12,7 @@
 #include <chrono>
 #include <exception>
 #include <type_traits>
+#include <utility>
 
 TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
@@ -48,23 +49,24 @@ struct ControlRow {
     THandler Handler;
 };
 
-// The row of the control in Field, made as the field's kind; Event is that kind's notify event that runs the
-// handler.
-template <auto Field, auto Event = nullptr>
-constexpr ControlRow Row(const ControlLayout& layout, THandler handler = nullptr) {
+// The row of a control without an event, held in Field and made as the field's kind.
+template <auto Field> constexpr ControlRow Row(const ControlLayout& layout) {
     using C = std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TfrmMain&>().*Field)>>;
     return {.Make = [](TfrmMain& form, const ControlLayout& l) -> TWinControl* {
                 return form.*Field = MakeControl<C>(&form, &form, l);
             },
             .Control = [](const TfrmMain& form) -> TWinControl* { return form.*Field; },
-            .Event = [](TfrmMain& form) -> TNotifyEvent* {
-                if constexpr (std::is_null_pointer_v<decltype(Event)>)
-                    return nullptr;
-                else
-                    return &((form.*Field)->*Event);
-            },
+            .Event = nullptr,
             .Layout = layout,
-            .Handler = handler};
+            .Handler = nullptr};
+}
+
+// The row of a control whose notify event Event (a member of the field's kind) runs the handler.
+template <auto Field, auto Event> constexpr ControlRow Row(const ControlLayout& layout, THandler handler) {
+    ControlRow row = Row<Field>(layout);
+    row.Event = [](TfrmMain& form) -> TNotifyEvent* { return &((form.*Field)->*Event); };
+    row.Handler = handler;
+    return row;
 }
 
 // The panel's controls in tab order, which is the order they are made in and so their windows' order.
@@ -231,7 +233,6 @@ void TfrmMain::MakeTrayMenu() {
         item->Default = row.Layout.Default;
         item->Enabled = row.Layout.Enabled;
         this->*row.Field = item;
-        if (row.Handler) item->OnClick = Bind(row.Handler);
     }
     RxTrayIcon1->SetPopupMenu(PopupMenu1);
 }
@@ -239,6 +240,8 @@ void TfrmMain::MakeTrayMenu() {
 void TfrmMain::BindEvents() {
     for (const ControlRow& row : kControls)
         if (row.Handler) *row.Event(*this) = Bind(row.Handler);
+    for (const TrayItemRow& row : kTrayItems)
+        if (row.Handler) (this->*row.Field)->OnClick = Bind(row.Handler);
     for (const BindingRow& row : kBindings)
         row.Event(*this) = Bind(row.Handler);
     RxTrayIcon1->OnClick = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {

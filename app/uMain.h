@@ -122,7 +122,7 @@ class TfrmMain : public TForm {
         TWinControl* Control;
         const ControlLayout& Row;
     };
-    // The controls of the table of controls with their rows, in tab order.
+    // The controls with their designed rows, in tab order.
     std::vector<LaidOutControl> LaidOutControls() const;
     std::vector<LayoutItem> LayoutItems(int dpi) const;
     // Fonts for a scale.
@@ -143,6 +143,7 @@ class TfrmMain : public TForm {
     int FDpi = kDesignDpi;
     // Set before the first paint's placement runs, so that a placement that failed is not tried again.
     bool FPaintedOnce = false;
+    // The window's icons at its scale.
     TWindowIcons FIcons;
 };
 
