@@ -1,7 +1,9 @@
 // Reads the system as the program will meet it, through functions that Windows 7 may lack looked up at run
 // time.
 #include "Probes.h"
+#include "app/ControlLayout.h"
 #include "app/OneProgram.h"
+#include "display/BigshowLayout.h"
 #include "framework/gdi/Gdi.h"
 #include "framework/window/Dpi.h"
 #include "framework/platform/Handle.h"
@@ -144,8 +146,8 @@ std::vector<TFontFacts> ProbeFonts() {
         const char* Name;
         const char* UsedFor;
     };
-    static const Face kFaces[] = {{"Tahoma", "kontrollpanelen och storskärmens texter"},
-                                  {"Arial", "storskärmens nummer"}};
+    static const Face kFaces[] = {{kMainFontName, "kontrollpanelen och storskärmens texter"},
+                                  {kNumberBand.FontName, "storskärmens nummer"}};
     std::vector<TFontFacts> fonts;
     for (const Face& face : kFaces)
         fonts.push_back({face.Name, GivenFace(face.Name), face.UsedFor});
