@@ -435,8 +435,7 @@ void TfrmMain::MinskaClick(TObject*) {
     if (RxSpinEdit1->Value() > 0) StepNumber(-1);
 }
 
-// Twice by design: the field's change notice flashes the new number, the field shows it at once, and the
-// direct run holds the flash 400 ms more, so that one step is one flash with the new number from its start.
+// Twice by design: the notice flashes the new number, the field is shown, a second run prolongs the flash.
 void TfrmMain::StepNumber(int delta) {
     RxSpinEdit1->SetValue(RxSpinEdit1->Value() + delta);
     RedrawWindow(RxSpinEdit1->Handle(), nullptr, nullptr,
