@@ -3,12 +3,12 @@
 #include "Milestones.h"
 #include "PanelHotKeys.h"
 #include "PanelText.h"
+#include "resources/Maker.h"
 #include "Placement.h"
 #include "SettingsStore.h"
 #include "display/uBigshow.h"
-#include "framework/gdi/TextRoom.h"
 #include "framework/platform/Shell.h"
-#include "resources/Maker.h"
+#include "framework/gdi/TextRoom.h"
 #include <chrono>
 #include <exception>
 #include <type_traits>
