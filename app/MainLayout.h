@@ -1,43 +1,33 @@
 // The control panel's design: window, controls in tab order (pixels at 96 per inch), settings and tray menu.
 #pragma once
+#include "ControlLayout.h"
 #include "resources/Maker.h"
-#include "framework/window/Control.h"
-
-// How a control's text must fit it: not at all (an edit scrolls its text), as a label's, as a button's.
-enum TTextFit : uint8_t { tfNone, tfLabel, tfButton };
-
-struct ControlLayout {
-    const char* Name;
-    int Left, Top, Width, Height;
-    const char* Text;
-    int FontHeight = 0; // 0: the form's font
-    bool Bold = false;
-    uint8_t Anchors;
-    TTextFit Fit = tfNone;
-};
 
 constexpr const char* kMainCaption = "Kvintra";
 constexpr int kMainLeft = 140, kMainTop = 255;
 constexpr int kMainClientWidth = 322, kMainClientHeight = 165;
-constexpr const char* kMainFontName = "Tahoma";
-constexpr int kMainFontHeight = -11;
 
 constexpr uint8_t kLeftTop = akLeft | akTop;
 constexpr uint8_t kLeftTopRight = akLeft | akTop | akRight;
 constexpr uint8_t kTopRight = akTop | akRight;
 
-// Tab order 0 to 6 is the order of this list; the labels take no focus.
+constexpr int kMonitorMin = 1;
+constexpr int kMonitorDesignMax = 1000;
+
+// In tab order 0 to 6, the order of the control panel's table of controls; the labels take no focus.
 // clang-format off
 constexpr ControlLayout kEdit1 = {.Name = "edit1", .Left = 4, .Top = 8, .Width = 300, .Height = 19,
                                   .Text = "Vallbrinke Rackethall", .Anchors = kLeftTopRight};
 constexpr ControlLayout kEdit2 = {.Name = "Edit2", .Left = 8, .Top = 77, .Width = 300, .Height = 25,
                                   .Text = "Aktuellt kvintra", .FontHeight = -16, .Anchors = kLeftTopRight};
 constexpr ControlLayout kNumber = {.Name = "RxSpinEdit1", .Left = 9, .Top = 41, .Width = 80, .Height = 29,
-                                   .Text = "0", .FontHeight = -19, .Bold = true, .Anchors = kLeftTop};
+                                   .Text = "0", .FontHeight = -19, .Bold = true, .Anchors = kLeftTop,
+                                   .Centered = true};
 constexpr ControlLayout kBlink = {.Name = "Button1", .Left = 92, .Top = 43, .Width = 117, .Height = 26,
                                   .Text = "Blinka kvintra", .Anchors = kLeftTop, .Fit = tfButton};
 constexpr ControlLayout kMonitor = {.Name = "spMonitor", .Left = 8, .Top = 122, .Width = 80, .Height = 21,
-                                    .Text = "2", .Anchors = kLeftTop};
+                                    .Text = "2", .Anchors = kLeftTop, .Visible = false, .EditorEnabled = false,
+                                    .MinValue = kMonitorMin, .MaxValue = kMonitorDesignMax};
 constexpr ControlLayout kQuit = {.Name = "Button2", .Left = 252, .Top = 122, .Width = 50, .Height = 25,
                                  .Text = "Avsluta", .Anchors = kTopRight, .Fit = tfButton};
 constexpr ControlLayout kSwitch = {.Name = "Button3", .Left = 169, .Top = 122, .Width = 73, .Height = 25,
@@ -49,9 +39,6 @@ constexpr ControlLayout kTipsLabel = {.Name = "Label1", .Left = 8, .Top = 121, .
                                       .Text = "Tips: Använd Windowstangenten\r\n+Home = öka\r\n+End = minska",
                                       .Anchors = kLeftTop, .Fit = tfLabel};
 // clang-format on
-
-constexpr int kMonitorMin = 1;
-constexpr int kMonitorDesignMax = 1000;
 
 // The settings store's design: the file, its section and version, and the stored properties in their order.
 constexpr const char* kSettingsFileName = "kvintra.ini";

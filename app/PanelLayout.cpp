@@ -84,7 +84,7 @@ PanelArrangement ArrangePanel(std::span<const LayoutItem> items, int designClien
                 widening = std::max(widening, grownRight + gap(a, b) - result.Controls[b].Left);
     }
     for (size_t i = 0; i < items.size(); ++i)
-        result.Controls[i] = FollowRightEdge(result.Controls[i], items[i].Row->Anchors, widening);
+        result.Controls[i] = FollowAnchors(result.Controls[i], items[i].Row->Anchors, widening);
     result.ClientWidth = clientWidth + widening;
     result.ClientHeight = ScaleForDpi(designClientHeight, dpi);
     for (size_t i = 0; i < items.size(); ++i)
@@ -92,13 +92,4 @@ PanelArrangement ArrangePanel(std::span<const LayoutItem> items, int designClien
             result.ClientHeight =
                 std::max(result.ClientHeight, result.Controls[i].Top + result.Controls[i].Height);
     return result;
-}
-
-TRectBounds FollowRightEdge(TRectBounds bounds, uint8_t anchors, int extraWidth) {
-    if (!(anchors & akRight)) return bounds;
-    if (anchors & akLeft)
-        bounds.Width += extraWidth;
-    else
-        bounds.Left += extraWidth;
-    return bounds;
 }

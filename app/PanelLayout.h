@@ -1,5 +1,5 @@
 // The control panel's controls at a scale: the designed places scaled, every text given room, and the panel
-// widened where a text needs more than its control's designed width. Free of windows, for tests.
+// widened where a text needs more than its control's designed width. Free of windows.
 #pragma once
 #include "MainLayout.h"
 #include "framework/window/Screen.h"
@@ -31,6 +31,3 @@ constexpr int kButtonTextMarginX = 4, kButtonTextMarginY = 3;
 // needs, so the designed gaps stay; the panel as wide and as high as that takes.
 PanelArrangement ArrangePanel(std::span<const LayoutItem> items, int designClientWidth,
                               int designClientHeight, int dpi);
-
-// Where a control of an arrangement goes in a client area larger by extraWidth: the anchors' rule.
-TRectBounds FollowRightEdge(TRectBounds bounds, uint8_t anchors, int extraWidth);

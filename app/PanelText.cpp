@@ -1,4 +1,4 @@
-// Text building for the control panel, free of windows so that tests call it directly.
+// Text building for the control panel, free of windows.
 #include "PanelText.h"
 #include "framework/controls/SpinValue.h"
 #include <vector>

@@ -1,4 +1,4 @@
-// Placement arithmetic, free of windows so that tests call it directly.
+// Placement arithmetic, free of windows.
 #include "Placement.h"
 
 namespace {

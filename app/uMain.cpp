@@ -1,16 +1,19 @@
 // The control panel's construction, its start-up sequence and its handlers.
 #include "uMain.h"
 #include "Milestones.h"
+#include "PanelHotKeys.h"
 #include "PanelText.h"
 #include "resources/Maker.h"
 #include "Placement.h"
+#include "SettingsStore.h"
 #include "display/uBigshow.h"
 #include "framework/platform/Shell.h"
 #include "framework/gdi/TextRoom.h"
 #include "framework/window/ScreenFlush.h"
-#include "resources/resource.h"
 #include <chrono>
 #include <exception>
+#include <type_traits>
+#include <utility>
 
 TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
@@ -26,45 +29,7 @@ TNotifyEvent TfrmMain::Bind(void (TfrmMain::*handler)(TObject*)) {
 }
 
 namespace {
-// A control's designed text: the caption of most controls, the text of a number field.
-void SetDesignText(TWinControl* c, const char* text) {
-    c->SetCaption(text);
-}
-void SetDesignText(TRxSpinEdit* c, const char* text) {
-    c->SetText(text);
-}
-} // namespace
-
-// Sizes and fonts come with the scale (SetDpi, ArrangeControls).
-template <class C> C* TfrmMain::MakeControl(const ControlLayout& row) {
-    auto* c = new C(this);
-    c->SetName(row.Name);
-    c->Font().SetName(kMainFontName);
-    c->Font().SetBold(row.Bold);
-    c->SetParent(this);
-    c->SetAnchors(row.Anchors);
-    SetDesignText(c, row.Text);
-    return c;
-}
-
-namespace {
-// The program's icon at one of the window's two icon sizes at a scale; null leaves the window the default
-// one.
-HICON LoadWindowIcon(int metricX, int metricY, int dpi) {
-    return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
-                                         SystemMetricForDpi(metricX, dpi), SystemMetricForDpi(metricY, dpi),
-                                         0));
-}
-
-// The program's icon at the size the notification area draws; the stock one where the program carries none.
-HICON LoadTrayImage(int dpi) {
-    HICON icon = LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, dpi);
-    return icon ? icon : CopyIcon(LoadIcon(nullptr, IDI_APPLICATION));
-}
-
-int FontHeightAt(const ControlLayout& row, int dpi) {
-    return ScaleForDpi(row.FontHeight ? row.FontHeight : kMainFontHeight, dpi);
-}
+using THandler = void (TfrmMain::*)(TObject*);
 
 // The room a text needs in a font as a label (every line) or a button (one line) draws it.
 TextExtent MeasureText(const TFont& font, int height, const std::string& text, bool lines) {
@@ -75,19 +40,65 @@ TextExtent MeasureText(const TFont& font, int height, const std::string& text, b
     return {room.cx, room.cy};
 }
 
-// The tray menu's items in their order, each with the field that holds it.
+// A control of the panel in one row: its field (to make the control into, to read it from, and to reach its
+// event through), its designed row, and the handler that its event runs (none for a control without one).
+struct ControlRow {
+    TWinControl* (*Make)(TfrmMain& form, const ControlLayout& layout);
+    TWinControl* (*Control)(const TfrmMain& form);
+    TNotifyEvent* (*Event)(TfrmMain& form);
+    const ControlLayout& Layout;
+    THandler Handler;
+};
+
+// The row of a control without an event, held in Field and made as the field's kind.
+template <auto Field> constexpr ControlRow Row(const ControlLayout& layout) {
+    using C = std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TfrmMain&>().*Field)>>;
+    return {.Make = [](TfrmMain& form, const ControlLayout& l) -> TWinControl* {
+                return form.*Field = MakeControl<C>(&form, &form, l);
+            },
+            .Control = [](const TfrmMain& form) -> TWinControl* { return form.*Field; },
+            .Event = nullptr,
+            .Layout = layout,
+            .Handler = nullptr};
+}
+
+// The row of a control whose notify event Event (a member of the field's kind) runs the handler.
+template <auto Field, auto Event> constexpr ControlRow Row(const ControlLayout& layout, THandler handler) {
+    ControlRow row = Row<Field>(layout);
+    row.Event = [](TfrmMain& form) -> TNotifyEvent* { return &((form.*Field)->*Event); };
+    row.Handler = handler;
+    return row;
+}
+
+// The panel's controls in tab order, which is the order they are made in and so their windows' order.
+constexpr ControlRow kControls[] = {
+    Row<&TfrmMain::edit1, &TEdit::OnChange>(kEdit1, &TfrmMain::Edit1Change),
+    Row<&TfrmMain::Edit2, &TEdit::OnChange>(kEdit2, &TfrmMain::Edit2Change),
+    Row<&TfrmMain::RxSpinEdit1, &TRxSpinEdit::OnChange>(kNumber, &TfrmMain::RxSpinEdit1Change),
+    Row<&TfrmMain::Button1, &TButton::OnClick>(kBlink, &TfrmMain::FlashaClick),
+    Row<&TfrmMain::spMonitor, &TRxSpinEdit::OnChange>(kMonitor, &TfrmMain::spMonitorChange),
+    Row<&TfrmMain::Button2, &TButton::OnClick>(kQuit, &TfrmMain::Avsluta1Click),
+    Row<&TfrmMain::Button3, &TButton::OnClick>(kSwitch, &TfrmMain::Button3Click),
+    Row<&TfrmMain::lbMonitor>(kMonitorLabel),
+    Row<&TfrmMain::Label1>(kTipsLabel),
+};
+
+// The tray menu's items in their order, each with the field that holds it and the handler of its click.
 struct TrayItemRow {
     TMenuItem* TfrmMain::*Field;
     const MenuItemLayout& Layout;
+    THandler Handler = nullptr;
 };
 const TrayItemRow kTrayItems[] = {
-    {.Field = &TfrmMain::Visakontrollpanel1, .Layout = kShowPanelItem},
-    {.Field = &TfrmMain::OkamedEtt, .Layout = kRaiseItem},
-    {.Field = &TfrmMain::Minska, .Layout = kLowerItem},
-    {.Field = &TfrmMain::Flasha, .Layout = kBlinkItem},
-    {.Field = &TfrmMain::Avsluta1, .Layout = kQuitItem},
+    {.Field = &TfrmMain::Visakontrollpanel1,
+     .Layout = kShowPanelItem,
+     .Handler = &TfrmMain::Visakontrollpanel1Click},
+    {.Field = &TfrmMain::OkamedEtt, .Layout = kRaiseItem, .Handler = &TfrmMain::OkamedEttClick},
+    {.Field = &TfrmMain::Minska, .Layout = kLowerItem, .Handler = &TfrmMain::MinskaClick},
+    {.Field = &TfrmMain::Flasha, .Layout = kBlinkItem, .Handler = &TfrmMain::FlashaClick},
+    {.Field = &TfrmMain::Avsluta1, .Layout = kQuitItem, .Handler = &TfrmMain::Avsluta1Click},
     {.Field = &TfrmMain::N2, .Layout = kSeparatorItem},
-    {.Field = &TfrmMain::Vebtorp1, .Layout = kLinkItem},
+    {.Field = &TfrmMain::Vebtorp1, .Layout = kLinkItem, .Handler = &TfrmMain::Vebtorp1Click},
     {.Field = &TfrmMain::cKvintra1, .Layout = kNoticeItem},
 };
 
@@ -99,28 +110,13 @@ template <auto Event> TNotifyEvent& FormEvent(TfrmMain& form) {
     return form.*Event;
 }
 
-// Every notify event of the form and its controls with the handler it runs.
+// The notify events that are neither a control's nor a tray item's, with the handler each runs.
 struct BindingRow {
     TNotifyEvent& (*Event)(TfrmMain& form);
-    void (TfrmMain::*Handler)(TObject*);
+    THandler Handler;
 };
 const BindingRow kBindings[] = {
-    {.Event = EventOf<&TfrmMain::edit1, &TEdit::OnChange>, .Handler = &TfrmMain::Edit1Change},
-    {.Event = EventOf<&TfrmMain::Edit2, &TEdit::OnChange>, .Handler = &TfrmMain::Edit2Change},
-    {.Event = EventOf<&TfrmMain::RxSpinEdit1, &TRxSpinEdit::OnChange>,
-     .Handler = &TfrmMain::RxSpinEdit1Change},
-    {.Event = EventOf<&TfrmMain::Button1, &TButton::OnClick>, .Handler = &TfrmMain::FlashaClick},
-    {.Event = EventOf<&TfrmMain::spMonitor, &TRxSpinEdit::OnChange>, .Handler = &TfrmMain::spMonitorChange},
-    {.Event = EventOf<&TfrmMain::Button2, &TButton::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
-    {.Event = EventOf<&TfrmMain::Button3, &TButton::OnClick>, .Handler = &TfrmMain::Button3Click},
     {.Event = EventOf<&TfrmMain::PopupMenu1, &TPopupMenu::OnPopup>, .Handler = &TfrmMain::PopupMenu1Popup},
-    {.Event = EventOf<&TfrmMain::Visakontrollpanel1, &TMenuItem::OnClick>,
-     .Handler = &TfrmMain::Visakontrollpanel1Click},
-    {.Event = EventOf<&TfrmMain::OkamedEtt, &TMenuItem::OnClick>, .Handler = &TfrmMain::OkamedEttClick},
-    {.Event = EventOf<&TfrmMain::Minska, &TMenuItem::OnClick>, .Handler = &TfrmMain::MinskaClick},
-    {.Event = EventOf<&TfrmMain::Flasha, &TMenuItem::OnClick>, .Handler = &TfrmMain::FlashaClick},
-    {.Event = EventOf<&TfrmMain::Avsluta1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Avsluta1Click},
-    {.Event = EventOf<&TfrmMain::Vebtorp1, &TMenuItem::OnClick>, .Handler = &TfrmMain::Vebtorp1Click},
     {.Event = EventOf<&TfrmMain::ZoHK, &TZoHotKeys::OnRetried>, .Handler = &TfrmMain::ShowRefusedKeys},
     {.Event = FormEvent<&TfrmMain::OnCreate>, .Handler = &TfrmMain::FormCreate},
     {.Event = FormEvent<&TfrmMain::OnDestroy>, .Handler = &TfrmMain::FormDestroy},
@@ -151,11 +147,10 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
 }
 
 std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
-    return {{.Control = edit1, .Row = kEdit1},        {.Control = Edit2, .Row = kEdit2},
-            {.Control = RxSpinEdit1, .Row = kNumber}, {.Control = Button1, .Row = kBlink},
-            {.Control = spMonitor, .Row = kMonitor},  {.Control = Button2, .Row = kQuit},
-            {.Control = Button3, .Row = kSwitch},     {.Control = lbMonitor, .Row = kMonitorLabel},
-            {.Control = Label1, .Row = kTipsLabel}};
+    std::vector<LaidOutControl> controls;
+    for (const ControlRow& row : kControls)
+        controls.push_back({.Control = row.Control(*this), .Row = row.Layout});
+    return controls;
 }
 
 std::vector<LayoutItem> TfrmMain::LayoutItems(int dpi) const {
@@ -185,19 +180,13 @@ void TfrmMain::ArrangeControls(int clientWidth, int clientHeight) {
     const std::vector<LaidOutControl> controls = LaidOutControls();
     for (size_t i = 0; i < controls.size(); ++i) {
         const TRectBounds b =
-            FollowRightEdge(plan.Controls[i], controls[i].Row.Anchors, width - plan.ClientWidth);
+            FollowAnchors(plan.Controls[i], controls[i].Row.Anchors, width - plan.ClientWidth);
         controls[i].Control->SetBounds(b.Left, b.Top, b.Width, b.Height);
     }
 }
 
-// The new icons are in place before the old ones go.
 void TfrmMain::LoadIcons() {
-    ScopedIcon big(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
-    ScopedIcon small(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
-    FBigIcon.Reset(big.Release());
-    FSmallIcon.Reset(small.Release());
+    FIcons.Load(Handle(), FDpi);
     // The notification area lies on the primary monitor, whatever monitor the panel stands on.
     RxTrayIcon1->SetIcon(LoadTrayImage(FDpiSource.OfPrimaryMonitor()));
 }
@@ -217,33 +206,16 @@ bool TfrmMain::SizeForDpi(int dpi, SIZE& size) {
                            std::max(MulDiv(ClientHeight(), dpi, FDpi), plan.ClientHeight), dpi, size);
 }
 
-// Created in tab order: the window order is the tab order.
+// Sizes and fonts come with the scale (SetDpi, ArrangeControls).
 void TfrmMain::MakeControls() {
-    edit1 = MakeControl<TEdit>(kEdit1);
-    Edit2 = MakeControl<TEdit>(kEdit2);
-    RxSpinEdit1 = MakeControl<TRxSpinEdit>(kNumber);
-    RxSpinEdit1->Centered = true;
-    Button1 = MakeControl<TButton>(kBlink);
-    spMonitor = MakeControl<TRxSpinEdit>(kMonitor);
-    spMonitor->MinValue = kMonitorMin;
-    spMonitor->MaxValue = kMonitorDesignMax;
-    spMonitor->EditorEnabled = false;
-    spMonitor->SetVisible(false);
-    Button2 = MakeControl<TButton>(kQuit);
-    Button3 = MakeControl<TButton>(kSwitch);
-    lbMonitor = MakeControl<TLabel>(kMonitorLabel);
-    Label1 = MakeControl<TLabel>(kTipsLabel);
+    for (const ControlRow& row : kControls)
+        row.Make(*this, row.Layout);
 }
 
 void TfrmMain::MakeComponents() {
     ZoHK = new TZoHotKeys(this);
     ZoHK->SetName("ZoHK");
-    FormStorage1 = new TFormStorage(this);
-    FormStorage1->SetName("FormStorage1");
-    FormStorage1->IniFileName = kSettingsFileName;
-    FormStorage1->IniSection = kSettingsSection;
-    FormStorage1->Version = kSettingsVersion;
-    FormStorage1->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
+    FormStorage1 = MakeSettingsStore(this);
     WinXP1 = new TWinXP(this);
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
@@ -267,6 +239,10 @@ void TfrmMain::MakeTrayMenu() {
 }
 
 void TfrmMain::BindEvents() {
+    for (const ControlRow& row : kControls)
+        if (row.Handler) *row.Event(*this) = Bind(row.Handler);
+    for (const TrayItemRow& row : kTrayItems)
+        if (row.Handler) (this->*row.Field)->OnClick = Bind(row.Handler);
     for (const BindingRow& row : kBindings)
         row.Event(*this) = Bind(row.Handler);
     RxTrayIcon1->OnClick = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
@@ -290,16 +266,14 @@ void TfrmMain::FormCreate(TObject*) {
     Milestone(smDisplayScaled);
     frmBigshow->Show();
     Milestone(smDisplayShown);
-    Edit1Change(nullptr);
-    Edit2Change(nullptr);
     // The first flash's 400 ms go to the rest of start-up, none of which shows before the panel does.
-    FlashNumber([this] { FinishStartUp(); });
+    ShowFieldsOnDisplay([this] { FinishStartUp(); });
     Milestone(smFlashDone);
 }
 
 void TfrmMain::FinishStartUp() {
-    // Here rather than with the panel: a window's new icon goes to the window system at once, which held up
-    // the display by some milliseconds.
+    // Here rather than with the panel: a window's new icon goes to the window system at once, and would hold
+    // up the display.
     LoadIcons();
     RxTrayIcon1->SetActive(true);
     ShowMonitorCount();
@@ -324,20 +298,7 @@ void TfrmMain::ShowMonitorCount() {
     spMonitor->MaxValue = Screen.MonitorCount();
 }
 void TfrmMain::SetUpHotKeys() {
-    struct HotKeyRow {
-        TVirtKey Key;
-        void (TfrmMain::*Handler)(TObject*);
-    };
-    static const HotKeyRow kRows[] = {{.Key = vkHome, .Handler = &TfrmMain::OkamedEttClick},
-                                      {.Key = vkEnd, .Handler = &TfrmMain::MinskaClick}};
-    for (const HotKeyRow& row : kRows) {
-        THotKeyItem* item = ZoHK->HotKeys()->Add();
-        // The key before the modifiers: an item without a key ignores a change of its modifiers.
-        item->SetVirtKey(row.Key);
-        item->SetModifiers(item->Modifiers() + modWin);
-        item->OnHotKey = Bind(row.Handler);
-        item->SetEnabled(true);
-    }
+    AddPanelHotKeys(*ZoHK, Bind(&TfrmMain::OkamedEttClick), Bind(&TfrmMain::MinskaClick));
     ShowRefusedKeys(nullptr);
 }
 
@@ -348,13 +309,13 @@ RefusedKeys RefusedOf(const THotKeys* keys) {
         bool wanted = false;
         for (int i = 0; i < keys->Count(); ++i) {
             const THotKeyItem* item = keys->Items(i);
-            if (item->VirtKey() != key || item->Modifiers() != TModifiers{modWin}) continue;
+            if (item->VirtKey() != key || item->Modifiers() != TModifiers{kHotKeyModifier}) continue;
             if (item->Registered() || item->Fallback()) return false;
             wanted = wanted || item->Enabled();
         }
         return wanted;
     };
-    return {refused(vkHome), refused(vkEnd)};
+    return {refused(kRaiseKey), refused(kLowerKey)};
 }
 } // namespace
 
@@ -388,12 +349,24 @@ void TfrmMain::ShowTrayTip(RefusedKeys refused) {
                                      RefusedKeysNote(kTipsLabel.Text, refused)));
 }
 
+void TfrmMain::OnDisplay(const std::function<void(TfrmBigshow& display)>& show) {
+    if (frmBigshow) show(*frmBigshow);
+}
+
+void TfrmMain::ShowFieldsOnDisplay(const std::function<void()>& meanwhile) {
+    OnDisplay([this](TfrmBigshow& display) {
+        display.ShowHallName(edit1->Text());
+        display.ShowLabelText(Edit2->Text());
+    });
+    FlashNumber(meanwhile);
+}
+
 void TfrmMain::Edit1Change(TObject*) {
-    if (frmBigshow) frmBigshow->ShowHallName(edit1->Text());
+    OnDisplay([this](TfrmBigshow& display) { display.ShowHallName(edit1->Text()); });
 }
 
 void TfrmMain::Edit2Change(TObject*) {
-    if (frmBigshow) frmBigshow->ShowLabelText(Edit2->Text());
+    OnDisplay([this](TfrmBigshow& display) { display.ShowLabelText(Edit2->Text()); });
 }
 
 void TfrmMain::FormCloseQuery(TObject*, bool& CanClose) {
@@ -414,7 +387,7 @@ void TfrmMain::FormPaint(TObject*) {
     if (FPaintedOnce) return;
     FPaintedOnce = true;
     Milestone(smPanelPainted);
-    spMonitorChange(nullptr);
+    PlaceDisplay();
     // A start-up that stopped with an error before its flash still gets its icon, the way back to the panel.
     RxTrayIcon1->SetActive(true);
 }
@@ -424,38 +397,40 @@ void TfrmMain::RxSpinEdit1Change(TObject*) {
 }
 
 void TfrmMain::FlashNumber(const std::function<void()>& meanwhile) {
-    if (!frmBigshow) return;
-    frmBigshow->ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
-    FlushToScreen();
-    const auto flashEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFlashMs);
-    std::exception_ptr failed;
-    if (meanwhile) {
-        try {
-            meanwhile();
-        } catch (...) {
-            failed = std::current_exception(); // reported once the flash is over, as if it came after it
+    OnDisplay([&](TfrmBigshow& display) {
+        display.ShowNumberFlashing(NumberCaption(RxSpinEdit1->Value()));
+        FlushToScreen();
+        const auto flashEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFlashMs);
+        std::exception_ptr failed;
+        if (meanwhile) {
+            try {
+                meanwhile();
+            } catch (...) {
+                failed = std::current_exception(); // reported once the flash is over, as if it came after it
+            }
         }
-    }
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(flashEnd - std::chrono::steady_clock::now());
-    if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
-    // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
-    // flash.
-    frmBigshow->SetNumberResting();
-    ShowTrayTip(RefusedOf(ZoHK->HotKeys()));
-    if (failed) std::rethrow_exception(failed);
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(flashEnd - std::chrono::steady_clock::now());
+        if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
+        // Painted only when the loop next handles paint messages: a change queued behind this one keeps the
+        // flash.
+        display.SetNumberResting();
+        ShowTrayTip(RefusedOf(ZoHK->HotKeys()));
+        if (failed) std::rethrow_exception(failed);
+    });
 }
 
 void TfrmMain::FlashaClick(TObject*) {
-    if (!frmBigshow) return;
-    for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
-        frmBigshow->PaintBlinkFrame(true);
-        FlushToScreen();
-        Sleep(kBlinkHalfMs);
-        frmBigshow->PaintBlinkFrame(false);
-        FlushToScreen();
-        Sleep(kBlinkHalfMs);
-    }
+    OnDisplay([](TfrmBigshow& display) {
+        for (int cycle = 0; cycle < kBlinkCycles; ++cycle) {
+            display.PaintBlinkFrame(true);
+            FlushToScreen();
+            Sleep(kBlinkHalfMs);
+            display.PaintBlinkFrame(false);
+            FlushToScreen();
+            Sleep(kBlinkHalfMs);
+        }
+    });
 }
 
 void TfrmMain::OkamedEttClick(TObject*) {
@@ -466,7 +441,7 @@ void TfrmMain::MinskaClick(TObject*) {
     if (RxSpinEdit1->Value() > 0) StepNumber(-1);
 }
 
-// The field's own change notice runs the flash once; the field is shown at once and the flash runs again.
+// Twice by design: the notice flashes the new number, the field is shown, a second run prolongs the flash.
 void TfrmMain::StepNumber(int delta) {
     RxSpinEdit1->SetValue(RxSpinEdit1->Value() + delta);
     RedrawWindow(RxSpinEdit1->Handle(), nullptr, nullptr,
@@ -492,7 +467,7 @@ void TfrmMain::Visakontrollpanel1Click(TObject*) {
     // A minimized panel would stay out of sight on its task-bar entry.
     if (IsIconic(Handle())) ShowWindow(Handle(), SW_RESTORE);
     BringToFront();
-    spMonitorChange(nullptr);
+    PlaceDisplay();
 }
 
 void TfrmMain::Vebtorp1Click(TObject*) {
@@ -511,25 +486,29 @@ std::vector<MonitorEntry> TfrmMain::MonitorEntries() const {
 }
 
 void TfrmMain::spMonitorChange(TObject*) {
-    if (!frmBigshow) return;
-    PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
-    if (!plan.Possible) return;
-    // One move: moved and sized in four steps, the display would be docked and repainted twice.
-    frmBigshow->PlaceAt(plan.Display, plan.Monitor);
-    Milestone(smDisplayPlaced);
-    // Painted at once where it lands: left to the loop, its paint came behind the control panel's and showed
-    // some 70 ms later at start-up.
-    frmBigshow->Update();
-    if (plan.PanelLeft) {
-        SetLeft(*plan.PanelLeft);
-    } else if (Visible()) {
-        // A single monitor: the display covers it, so the panel must stay usable in front of it.
-        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    PlaceDisplay();
+}
+
+void TfrmMain::PlaceDisplay() {
+    OnDisplay([this](TfrmBigshow& display) {
+        PlacementPlan plan = PlanPlacement(MonitorEntries(), static_cast<int>(spMonitor->Value()));
+        if (!plan.Possible) return;
+        // One move: moved and sized in four steps, the display would be docked and repainted twice.
+        display.PlaceAt(plan.Display, plan.Monitor);
+        Milestone(smDisplayPlaced);
+        // Painted at once where it lands: left to the loop, its paint would come behind the control panel's.
+        display.Update();
+        if (plan.PanelLeft) {
+            SetLeft(*plan.PanelLeft);
+        } else if (Visible()) {
+            // A single monitor: the display covers it, so the panel must stay usable in front of it.
+            SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    });
 }
 
 void TfrmMain::BeforeShow() {
-    if (!FSmallIcon) LoadIcons(); // start-up stopped before its flash
+    if (!FIcons.Loaded()) LoadIcons(); // start-up stopped before its flash
     int index = Screen.MonitorIndexOfWindow(Handle());
     if (index < 0) {
         // The monitor layout changed since the list was taken.
@@ -549,5 +528,5 @@ void TfrmMain::Button3Click(TObject*) {
 
 void TfrmMain::SwitchMonitor() {
     spMonitor->SetValue(SwitchedMonitorNumber(static_cast<int>(spMonitor->Value())));
-    spMonitorChange(nullptr);
+    PlaceDisplay();
 }

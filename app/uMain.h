@@ -4,19 +4,21 @@
 #include "PanelLayout.h"
 #include "PanelText.h"
 #include "Placement.h"
+#include "ProgramIcon.h"
 #include "components/WinXP.h"
 #include "components/ZoHotKey.h"
 #include "framework/controls/Button.h"
 #include "framework/window/Dpi.h"
 #include "framework/controls/Edit.h"
 #include "framework/window/Form.h"
-#include "framework/platform/Handle.h"
 #include "framework/controls/Label.h"
 #include "framework/window/Menu.h"
 #include "framework/window/Screen.h"
 #include "framework/controls/SpinEdit.h"
 #include "framework/controls/TrayIcon.h"
 #include "settings/FormStorage.h"
+
+class TfrmBigshow;
 
 class TfrmMain : public TForm {
   public:
@@ -94,6 +96,13 @@ class TfrmMain : public TForm {
     bool SizeForDpi(int dpi, SIZE& size) override;
 
   private:
+    // The display once FormCreate has made it: show runs with it then, and not at all before.
+    void OnDisplay(const std::function<void(TfrmBigshow& display)>& show);
+    // What the fields hold, onto the display: the hall name and the label at once, then the number in its
+    // flash, whose 400 ms go to `meanwhile`.
+    void ShowFieldsOnDisplay(const std::function<void()>& meanwhile);
+    // The display over the monitor that the monitor field names, and the panel onto another one.
+    void PlaceDisplay();
     std::vector<MonitorEntry> MonitorEntries() const;
     void StepNumber(int delta);
     // The number on the display in its flash colours for 400 ms, spent on `meanwhile` as far as it lasts,
@@ -105,7 +114,6 @@ class TfrmMain : public TForm {
     void MakeComponents();
     void MakeTrayMenu();
     void BindEvents();
-    template <class C> C* MakeControl(const ControlLayout& row);
     TNotifyEvent Bind(void (TfrmMain::*handler)(TObject*));
     // Hall name, number and label, after a note on the hot keys this program cannot have.
     void ShowTrayTip(RefusedKeys refused);
@@ -114,7 +122,7 @@ class TfrmMain : public TForm {
         TWinControl* Control;
         const ControlLayout& Row;
     };
-    // The controls of the layout table with their rows, in tab order.
+    // The controls with their designed rows, in tab order.
     std::vector<LaidOutControl> LaidOutControls() const;
     std::vector<LayoutItem> LayoutItems(int dpi) const;
     // Fonts for a scale.
@@ -135,9 +143,8 @@ class TfrmMain : public TForm {
     int FDpi = kDesignDpi;
     // Set before the first paint's placement runs, so that a placement that failed is not tried again.
     bool FPaintedOnce = false;
-    // The window icon at the two sizes the window asks for at its scale; each must outlive its use.
-    ScopedIcon FBigIcon;
-    ScopedIcon FSmallIcon;
+    // The window's icons at its scale.
+    TWindowIcons FIcons;
 };
 
 extern TfrmMain* frmMain;

@@ -58,8 +58,8 @@ class TKeyboardFallback : NonCopyable {
     bool Running() const { return FThread.joinable(); }
 
   protected:
-    // What the hook does with one key event, on the hook's thread: true swallows it. Virtual so that a test
-    // can make it fail.
+    // What the hook does with one key event, on the hook's thread: true swallows it. Virtual, for a hook that
+    // decides in its own way; what this throws goes to the target window's error box, and the key passes on.
     virtual bool Swallow(WPARAM message, const KBDLLHOOKSTRUCT& event);
 
   private:

@@ -1,10 +1,12 @@
 // Sends each combination with SendInput and watches this thread's messages for where the press arrives.
 #include "KeyCheck.h"
-#include "components/ZoHotKey.h"
+#include "app/PanelHotKeys.h"
+#include "framework/window/Application.h"
 #include "framework/window/Form.h"
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -20,13 +22,13 @@ constexpr Ms kLostAfter{2000};
 constexpr Ms kSettle{150};
 constexpr int kTargetWidth = 360, kTargetHeight = 80, kTargetOffset = 40;
 
+// The keys in the order in which the control panel sets them up: the one that raises, then the one that
+// lowers.
 struct TKeyRow {
-    TVirtKey Key;
     const char* Name;
     const char* Does;
 };
-constexpr TKeyRow kKeyRows[] = {{vkHome, "Windows+Home", "ökar numret"},
-                                {vkEnd, "Windows+End", "minskar numret"}};
+constexpr TKeyRow kKeyRows[] = {{"Windows+Home", "ökar numret"}, {"Windows+End", "minskar numret"}};
 
 // What arrives on this thread while one press is tried.
 struct TPressWatch {
@@ -47,17 +49,7 @@ void Note(TPressWatch& watch, const MSG& msg) {
 // request is left for the message loop.
 void PumpWatching(TPressWatch& watch, Clock::time_point until, const std::function<bool()>& done) {
     for (;;) {
-        MSG msg;
-        while (!watch.Quit && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                watch.Quit = true;
-                break;
-            }
-            Note(watch, msg);
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        if (!watch.Quit) watch.Quit = !HandleWaitingMessages([&watch](const MSG& msg) { Note(watch, msg); });
         const Clock::time_point now = Clock::now();
         if (watch.Quit || done() || now >= until) return;
         const auto left = std::chrono::duration_cast<Ms>(until - now).count() + 1;
@@ -97,27 +89,25 @@ class TKeyTrial {
     TKeyTrial& operator=(const TKeyTrial&) = delete;
 
     std::vector<TKeyFacts> Run() {
+        AddPanelHotKeys(*FHotKeys, NoteHandled(kRaiseKey), NoteHandled(kLowerKey));
         std::vector<TKeyFacts> keys;
-        for (const TKeyRow& row : kKeyRows)
-            keys.push_back({row.Name, row.Does, HoldOf(*AddItem(row.Key))});
+        for (size_t i = 0; i < std::size(kKeyRows); ++i)
+            keys.push_back({kKeyRows[i].Name, kKeyRows[i].Does, HoldOf(*Item(i))});
         MakeTargetActive();
         for (size_t i = 0; i < keys.size(); ++i)
-            if (keys[i].Hold != khNone) Press(keys[i], VirtKeyCodes[kKeyRows[i].Key]);
+            if (keys[i].Hold != khNone) Press(keys[i], VirtKeyCodes[Item(i)->VirtKey()]);
         return keys;
     }
 
   private:
-    // As the control panel sets its keys up: the key before the modifier, then enabled.
-    THotKeyItem* AddItem(TVirtKey key) {
-        THotKeyItem* item = FHotKeys->HotKeys()->Add();
-        item->SetVirtKey(key);
-        item->SetModifiers(item->Modifiers() + modWin);
+    THotKeyItem* Item(size_t i) const { return FHotKeys->HotKeys()->Items(static_cast<int>(i)); }
+
+    // The handler of the key's item: notes the press that is being tried, the first time it comes.
+    TNotifyEvent NoteHandled(TVirtKey key) {
         const WORD vk = VirtKeyCodes[key];
-        item->OnHotKey = [this, vk](TObject*) {
+        return [this, vk](TObject*) {
             if (FWatch && FWatch->Key == vk && !FWatch->Handled) FWatch->Handled = Clock::now();
         };
-        item->SetEnabled(true);
-        return item;
     }
 
     // A window of the check's own takes the place of the program that the operator has in front.

@@ -1,18 +1,20 @@
 // Reads the system as the program will meet it, through functions that Windows 7 may lack looked up at run
 // time.
 #include "Probes.h"
+#include "app/ControlLayout.h"
 #include "app/OneProgram.h"
+#include "display/BigshowLayout.h"
 #include "framework/gdi/Gdi.h"
+#include "framework/window/Dpi.h"
 #include "framework/platform/Handle.h"
 #include "framework/platform/ProcAddress.h"
 #include "resources/resource.h"
 #include <shellapi.h>
 
 namespace {
-// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, and the values of DPI_AWARENESS and PROCESS_DPI_AWARENESS.
-const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+// The values of DPI_AWARENESS and PROCESS_DPI_AWARENESS.
 constexpr TAwarenessInEffect kAwarenessByValue[] = {aeUnaware, aeSystem, aePerMonitor};
-constexpr UINT kTrayTestId = 0x4B4B;
+constexpr UINT kTrialIconId = 0x4B4B;
 
 TAwarenessInEffect AwarenessByValue(int value) {
     return value >= 0 && value < 3 ? kAwarenessByValue[value] : aeUnknown;
@@ -24,15 +26,15 @@ HMODULE User32() {
 
 // Windows 10 1607 and later: the thread's context, told apart from the per-monitor one by its version.
 std::optional<TAwarenessInEffect> AwarenessFromContext() {
-    using GetContext = HANDLE(WINAPI*)();
-    using SameContext = BOOL(WINAPI*)(HANDLE, HANDLE);
-    using AwarenessOf = int(WINAPI*)(HANDLE);
+    using GetContext = DPI_AWARENESS_CONTEXT(WINAPI*)();
+    using SameContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
+    using AwarenessOf = int(WINAPI*)(DPI_AWARENESS_CONTEXT);
     auto get = RunTimeFunction<GetContext>(User32(), "GetThreadDpiAwarenessContext");
     auto same = RunTimeFunction<SameContext>(User32(), "AreDpiAwarenessContextsEqual");
     auto awareness = RunTimeFunction<AwarenessOf>(User32(), "GetAwarenessFromDpiAwarenessContext");
     if (!get || !same || !awareness) return std::nullopt;
-    const HANDLE context = get();
-    if (same(context, kPerMonitorAwareV2)) return aePerMonitorV2;
+    const DPI_AWARENESS_CONTEXT context = get();
+    if (same(context, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return aePerMonitorV2;
     return AwarenessByValue(awareness(context));
 }
 
@@ -45,20 +47,9 @@ std::optional<TAwarenessInEffect> AwarenessOfProcess() {
     return AwarenessByValue(value);
 }
 
-using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
-GetDpiForMonitorFunction DpiForMonitor() {
-    return RunTimeFunction<GetDpiForMonitorFunction>(SystemModule("shcore.dll"), "GetDpiForMonitor");
-}
-
-int ScalePercent(HMONITOR monitor) {
-    UINT dpiX = 0, dpiY = 0;
-    // MDT_EFFECTIVE_DPI; without it (Windows 7) every monitor has the system's scale.
-    if (auto get = DpiForMonitor(); !get || FAILED(get(monitor, 0, &dpiX, &dpiY))) {
-        ScopedWindowDC screen(nullptr);
-        dpiX = static_cast<UINT>(GetDeviceCaps(screen.Get(), LOGPIXELSX));
-    }
-    return MulDiv(static_cast<int>(dpiX), 100, 96);
+// As the program lays its windows out for the monitor.
+int ScalePercent(const TDpiSource& dpi, HMONITOR monitor) {
+    return MulDiv(dpi.OfMonitor(monitor), 100, kDesignDpi);
 }
 
 TElevation Elevation() {
@@ -89,10 +80,10 @@ std::string GivenFace(const char* face) {
     return given;
 }
 
-bool NotifyTestIcon(HWND wnd, DWORD message) {
+bool NotifyTrialIcon(HWND wnd, DWORD message) {
     NOTIFYICONDATAA nid = {sizeof(nid)};
     nid.hWnd = wnd;
-    nid.uID = kTrayTestId;
+    nid.uID = kTrialIconId;
     if (message == NIM_ADD) {
         nid.uFlags = NIF_ICON | NIF_TIP;
         // A shared icon of the program's own file, or the stock one: neither needs destroying.
@@ -127,7 +118,7 @@ TWindowsFacts ProbeWindows() {
 
 TDpiFacts ProbeDpi() {
     TDpiFacts facts;
-    facts.PerMonitorOffered = DpiForMonitor() != nullptr;
+    facts.PerMonitorOffered = MonitorDpiOffered();
     if (auto awareness = AwarenessFromContext())
         facts.Awareness = *awareness;
     else if (auto ofProcess = AwarenessOfProcess())
@@ -140,11 +131,12 @@ TDpiFacts ProbeDpi() {
 std::vector<TMonitorFacts> ProbeMonitors() {
     std::vector<TMonitorFacts> monitors;
     const TScreen screen;
+    const TDpiSource dpi = TDpiSource::Found();
     for (const TMonitor& monitor : screen.Monitors()) {
         MONITORINFO mi = {sizeof(mi)};
         GetMonitorInfoA(monitor.Handle(), &mi);
-        monitors.push_back(
-            {monitor.Bounds(), ScalePercent(monitor.Handle()), (mi.dwFlags & MONITORINFOF_PRIMARY) != 0});
+        monitors.push_back({monitor.Bounds(), ScalePercent(dpi, monitor.Handle()),
+                            (mi.dwFlags & MONITORINFOF_PRIMARY) != 0});
     }
     return monitors;
 }
@@ -154,8 +146,8 @@ std::vector<TFontFacts> ProbeFonts() {
         const char* Name;
         const char* UsedFor;
     };
-    static const Face kFaces[] = {{"Tahoma", "kontrollpanelen och storskärmens texter"},
-                                  {"Arial", "storskärmens nummer"}};
+    static const Face kFaces[] = {{kMainFontName, "kontrollpanelen och storskärmens texter"},
+                                  {kNumberBand.FontName, "storskärmens nummer"}};
     std::vector<TFontFacts> fonts;
     for (const Face& face : kFaces)
         fonts.push_back({face.Name, GivenFace(face.Name), face.UsedFor});
@@ -164,8 +156,8 @@ std::vector<TFontFacts> ProbeFonts() {
 
 TTrayFacts ProbeTray(HWND wnd) {
     TTrayFacts facts;
-    facts.Added = NotifyTestIcon(wnd, NIM_ADD);
-    if (facts.Added) facts.Removed = NotifyTestIcon(wnd, NIM_DELETE);
+    facts.Added = NotifyTrialIcon(wnd, NIM_ADD);
+    if (facts.Added) facts.Removed = NotifyTrialIcon(wnd, NIM_DELETE);
     return facts;
 }
 

@@ -11,7 +11,7 @@ TDpiFacts ProbeDpi();
 std::vector<TMonitorFacts> ProbeMonitors();
 // The faces the program draws with, and what Windows gives for each.
 std::vector<TFontFacts> ProbeFonts();
-// A test icon in the notification area for the window, added and removed again.
+// A trial icon in the notification area for the window, added and removed again.
 TTrayFacts ProbeTray(HWND wnd);
 // Whether a copy of Kvintra runs in this session, told from its one-copy mark, which is only looked at.
 bool KvintraRunning();

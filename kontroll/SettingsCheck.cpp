@@ -1,11 +1,10 @@
 // Restores the control panel's stored fields through the program's own settings store, and tries the folder.
 #include "SettingsCheck.h"
 #include "app/MainLayout.h"
+#include "app/SettingsStore.h"
 #include "framework/controls/Edit.h"
 #include "framework/platform/Handle.h"
 #include "framework/controls/SpinEdit.h"
-#include "settings/FormStorage.h"
-#include <iterator>
 #include <shlobj.h>
 
 namespace {
@@ -57,13 +56,6 @@ std::string VirtualStoreFolder() {
     return std::string(local) + "\\VirtualStore" + windows.substr(windows.find('\\'));
 }
 
-template <class C> C* MakeField(TComponent* owner, const ControlLayout& row) {
-    auto* field = new C(owner);
-    field->SetName(row.Name);
-    field->SetText(row.Text);
-    return field;
-}
-
 // A file of another name beside kvintra.ini: written, looked for in VirtualStore, removed.
 void TryWriteBeside(TSettingsFacts& facts) {
     facts.ProbeName = "kvintra-kontroll-" + std::to_string(GetCurrentProcessId()) + ".tmp";
@@ -87,19 +79,14 @@ std::string StoredSettingsPath() {
 }
 
 TStoredValues RestoreStoredValues() {
-    // The owner goes at the end of this function and takes the fields and the store with it.
+    // The owner goes at the end of this function and takes the fields and the store with it. The fields are
+    // never shown: they have no parent.
     TComponent owner(nullptr);
-    auto* hallName = MakeField<TEdit>(&owner, kEdit1);
-    auto* labelText = MakeField<TEdit>(&owner, kEdit2);
-    auto* number = MakeField<TRxSpinEdit>(&owner, kNumber);
-    auto* monitor = MakeField<TRxSpinEdit>(&owner, kMonitor);
-    monitor->MinValue = kMonitorMin;
-    monitor->MaxValue = kMonitorDesignMax;
-    auto* storage = new TFormStorage(&owner);
-    storage->IniFileName = kSettingsFileName;
-    storage->IniSection = kSettingsSection;
-    storage->Version = kSettingsVersion;
-    storage->StoredProps.assign(std::begin(kStoredProps), std::end(kStoredProps));
+    auto* hallName = MakeControl<TEdit>(&owner, nullptr, kEdit1);
+    auto* labelText = MakeControl<TEdit>(&owner, nullptr, kEdit2);
+    auto* number = MakeControl<TRxSpinEdit>(&owner, nullptr, kNumber);
+    auto* monitor = MakeControl<TRxSpinEdit>(&owner, nullptr, kMonitor);
+    TFormStorage* storage = MakeSettingsStore(&owner);
     LoadedAll(&owner);
     storage->RestoreSettings();
     return {hallName->Text(), labelText->Text(), number->Text(), static_cast<int>(monitor->Value())};

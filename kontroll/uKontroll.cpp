@@ -3,11 +3,9 @@
 #include "KeyCheck.h"
 #include "Probes.h"
 #include "SettingsCheck.h"
-#include "app/MainLayout.h"
+#include "app/ControlLayout.h"
 #include "framework/platform/Handle.h"
-#include "resources/resource.h"
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -30,13 +28,11 @@ constexpr ControlLayout kSavedAt = {.Name = "lbRapport", .Left = 8, .Top = 554, 
                                     .Text = "", .Anchors = akLeft | akBottom};
 // clang-format on
 
-// A designed row at a scale in a client area larger than the design's by extra pixels: the anchors' rule.
+// A designed row at a scale in a client area larger than the design's by extra pixels.
 TRectBounds Placed(const ControlLayout& row, int dpi, int extraWidth, int extraHeight) {
-    TRectBounds b = {ScaleForDpi(row.Left, dpi), ScaleForDpi(row.Top, dpi), ScaleForDpi(row.Width, dpi),
-                     ScaleForDpi(row.Height, dpi)};
-    if (row.Anchors & akRight) (row.Anchors & akLeft ? b.Width : b.Left) += extraWidth;
-    if (row.Anchors & akBottom) (row.Anchors & akTop ? b.Height : b.Top) += extraHeight;
-    return b;
+    const TRectBounds b = {ScaleForDpi(row.Left, dpi), ScaleForDpi(row.Top, dpi), ScaleForDpi(row.Width, dpi),
+                           ScaleForDpi(row.Height, dpi)};
+    return FollowAnchors(b, row.Anchors, extraWidth, extraHeight);
 }
 
 std::string ReportFilePath() {
@@ -52,12 +48,6 @@ bool WriteReportFile(const std::string& path, const std::string& text) {
     DWORD written = 0;
     return file && WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
            written == text.size();
-}
-
-HICON LoadWindowIcon(int metricX, int metricY, int dpi) {
-    return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_KVINTRA), IMAGE_ICON,
-                                         SystemMetricForDpi(metricX, dpi), SystemMetricForDpi(metricY, dpi),
-                                         0));
 }
 
 RECT WorkAreaOf(HMONITOR monitor) {
@@ -93,50 +83,35 @@ TfrmKontroll::TfrmKontroll(TComponent* AOwner, TDpiSource dpiSource)
     const int width = std::min<int>(Width(), work.right - work.left);
     const int height = std::min<int>(Height(), work.bottom - work.top);
     SetBounds((work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, width, height);
-    auto make = [this](TWinControl* c, const ControlLayout& row) {
-        c->SetName(row.Name);
-        c->Font().SetName(kMainFontName);
-        c->SetParent(this);
-        c->SetAnchors(row.Anchors);
-        c->SetCaption(row.Text);
-    };
-    make(Memo1 = new TReportMemo(this), kReport);
-    make(Button1 = new TButton(this), kCopy);
-    make(lbRapport = new TLabel(this), kSavedAt);
+    Memo1 = MakeControl<TReportMemo>(this, this, kReport);
+    Button1 = MakeControl<TButton>(this, this, kCopy);
+    lbRapport = MakeControl<TLabel>(this, this, kSavedAt);
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     SetDpi(FDpiSource.OfWindow(Handle()));
     ArrangeControls();
 }
 
+std::vector<std::pair<TWinControl*, const ControlLayout&>> TfrmKontroll::LaidOutControls() const {
+    return {{Memo1, kReport}, {Button1, kCopy}, {lbRapport, kSavedAt}};
+}
+
 void TfrmKontroll::SetDpi(int dpi) {
     FDpi = dpi;
     Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
-    for (TWinControl* c : std::initializer_list<TWinControl*>{Memo1, Button1, lbRapport})
-        c->Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
-    LoadIcons();
+    for (const auto& [control, row] : LaidOutControls())
+        control->Font().SetHeight(FontHeightAt(row, dpi));
+    FIcons.Load(Handle(), dpi);
 }
 
 // Each control at its designed place for the scale, the anchored edges following the client area's size.
 void TfrmKontroll::ArrangeControls() {
     const int extraWidth = ClientWidth() - ScaleForDpi(kClientWidth, FDpi);
     const int extraHeight = ClientHeight() - ScaleForDpi(kClientHeight, FDpi);
-    const std::pair<TWinControl*, const ControlLayout&> controls[] = {
-        {Memo1, kReport}, {Button1, kCopy}, {lbRapport, kSavedAt}};
-    for (const auto& [control, row] : controls) {
+    for (const auto& [control, row] : LaidOutControls()) {
         const TRectBounds b = Placed(row, FDpi, extraWidth, extraHeight);
         control->SetBounds(b.Left, b.Top, b.Width, b.Height);
     }
-}
-
-// The new icons are in place before the old ones go.
-void TfrmKontroll::LoadIcons() {
-    ScopedIcon big(LoadWindowIcon(SM_CXICON, SM_CYICON, FDpi));
-    ScopedIcon small(LoadWindowIcon(SM_CXSMICON, SM_CYSMICON, FDpi));
-    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.Get()));
-    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.Get()));
-    FBigIcon.Reset(big.Release());
-    FSmallIcon.Reset(small.Release());
 }
 
 void TfrmKontroll::DpiChanged(int dpi, const RECT& suggested) {

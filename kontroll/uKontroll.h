@@ -1,11 +1,14 @@
 // The field check's window: the report to read and copy, and where the report was saved.
 #pragma once
 #include "ReportMemo.h"
+#include "app/ControlLayout.h"
+#include "app/ProgramIcon.h"
 #include "framework/controls/Button.h"
 #include "framework/window/Dpi.h"
 #include "framework/window/Form.h"
-#include "framework/platform/Handle.h"
 #include "framework/controls/Label.h"
+#include <utility>
+#include <vector>
 
 class TfrmKontroll : public TForm {
   public:
@@ -32,12 +35,14 @@ class TfrmKontroll : public TForm {
 
   private:
     void RunCheck();
+    // The controls with their designed rows, in tab order.
+    std::vector<std::pair<TWinControl*, const ControlLayout&>> LaidOutControls() const;
+    // Fonts and icons for a scale.
     void SetDpi(int dpi);
     void ArrangeControls();
-    void LoadIcons();
     void FitReport();
     TDpiSource FDpiSource;
     int FDpi = kDesignDpi;
     int FExitCode = kExitNotChecked;
-    ScopedIcon FBigIcon, FSmallIcon;
+    TWindowIcons FIcons;
 };

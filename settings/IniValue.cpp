@@ -1,6 +1,7 @@
-// Text and number forms of the settings file, free of files and windows so that tests call them directly.
+// Text and number forms of the settings file, free of files and windows.
 #include "IniValue.h"
 #include "framework/core/TextUtil.h"
+#include "framework/core/WholeNumber.h"
 #include "framework/platform/Win.h"
 #include <cmath>
 #include <cstdio>
@@ -82,17 +83,9 @@ bool ReadNumberText(const std::string& text, const std::string& decimalSeparator
 }
 
 int32_t ReadFormVersion(const std::string& text) {
-    const int64_t max = 2147483647LL;
-    int64_t magnitude = 0;
-    if (!text.empty() && text[0] == '$')
-        return ReadDigits(text, 1, 16, max, magnitude) ? int32_t(magnitude) : 0;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        return ReadDigits(text, 2, 16, max, magnitude) ? int32_t(magnitude) : 0;
-    size_t i = 0;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) negative = text[i++] == '-';
-    if (!ReadDigits(text, i, 10, negative ? max + 1 : max, magnitude)) return 0;
-    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+    // Neither blanks nor a sign before a hexadecimal prefix, and no "x" alone as one.
+    int32_t value;
+    return TryReadInt32(text, TWholeNumberForms{}, value) ? value : 0;
 }
 
 std::string SystemDecimalSeparator() {

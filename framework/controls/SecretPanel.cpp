@@ -1,6 +1,7 @@
 // The sponsor band: its text drawn once off screen, and the timer thread that moves it a pixel a step.
 #include "framework/controls/SecretPanel.h"
 #include "framework/platform/Guard.h"
+#include "framework/platform/RectSize.h"
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -8,10 +9,6 @@
 namespace {
 // One line, tabs expanded, and an ampersand drawn like any other character.
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_NOCLIP;
-
-int WidthOf(const RECT& r) {
-    return r.right - r.left;
-}
 } // namespace
 
 TSecretPanel::TSecretPanel(TComponent* AOwner) : TPanel(AOwner) {}

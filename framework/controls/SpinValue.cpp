@@ -1,33 +1,18 @@
 // Text and value rules of the spin field, free of windows.
 #include "framework/controls/SpinValue.h"
 #include "framework/core/Rounding.h"
-#include "framework/core/TextUtil.h"
+#include "framework/core/WholeNumber.h"
 #include <cstdio>
 
-bool TryReadInt32(const std::string& text, int32_t& value) {
-    value = 0;
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16, ++i;
-    } else if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-        base = 16, ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16, i += 2;
-    }
-    int64_t magnitude = 0;
-    if (!ReadDigits(text, i, base, negative ? 2147483648LL : 2147483647LL, magnitude)) return false;
-    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
+namespace {
+// Blanks before the number, a sign before a hexadecimal prefix, and "x" alone as one: only pasting brings
+// such text, since typing refuses those characters.
+constexpr TWholeNumberForms kFieldForms = {.LeadingBlanks = true, .BareX = true, .SignedHex = true};
+} // namespace
 
 int32_t SpinTextValue(const std::string& text) {
     int32_t value;
-    return TryReadInt32(text, value) ? value : 0;
+    return TryReadInt32(text, kFieldForms, value) ? value : 0;
 }
 
 std::string SpinValueText(long double value) {

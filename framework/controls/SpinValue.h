@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-// The text read as a 32-bit whole number; false (and 0) for anything else.
-bool TryReadInt32(const std::string& text, int32_t& value);
 // The value that a text stands for: 0 when it is not a 32-bit whole number.
 int32_t SpinTextValue(const std::string& text);
 // The text written for a value: rounded half to even, plain decimal digits, "-" for negatives, no bounds.

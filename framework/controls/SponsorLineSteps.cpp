@@ -1,19 +1,11 @@
 // The sponsor line's step arithmetic, apart from any window.
 #include "framework/controls/SponsorLineSteps.h"
+#include "framework/platform/RectSize.h"
 #include <algorithm>
 
-namespace {
-int WidthOf(const RECT& r) {
-    return r.right - r.left;
-}
-int HeightOf(const RECT& r) {
-    return r.bottom - r.top;
-}
-} // namespace
-
 RECT SponsorLineTextArea(const RECT& client, int lineHeight, TScrollDirection direction) {
-    RECT area = {client.left + kSponsorLineInset, client.top + kSponsorLineInset, client.right - kSponsorLineInset,
-                 client.bottom - kSponsorLineInset};
+    RECT area = {client.left + kSponsorLineInset, client.top + kSponsorLineInset,
+                 client.right - kSponsorLineInset, client.bottom - kSponsorLineInset};
     const int excess = HeightOf(area) - lineHeight;
     if (direction == sdHorizontal && excess > 0) {
         area.top += excess / 2;

@@ -1,6 +1,7 @@
 // Adding, updating and removing the notification-area icon, and turning its mouse notices into clicks and the
 // menu.
 #include "framework/controls/TrayIcon.h"
+#include "framework/window/Application.h"
 #include "framework/window/Control.h"
 #include "framework/window/Menu.h"
 #include "framework/platform/Shell.h"
@@ -8,19 +9,6 @@
 
 namespace {
 constexpr size_t kShownTipLength = 63;
-
-// Handles what waits in the queue now; a quit request stays for the message loop.
-void ProcessWaitingMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
 
 TShiftState CurrentShiftState() {
     TShiftState shift = 0;
@@ -183,7 +171,7 @@ void TRxTrayIcon::ShowMenu() {
     GetCursorPos(&p);
     // Without being the foreground window, the menu would stay open when the operator clicks elsewhere.
     SetForegroundWindow(Handle());
-    ProcessWaitingMessages();
+    HandleWaitingMessages();
     if (!FPopupMenu) return;
     FMenuOpen = true;
     FPopupMenu->Popup(p.x, p.y, Handle());

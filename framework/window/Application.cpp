@@ -53,6 +53,20 @@ void TApplication::Run() {
     }
 }
 
+bool HandleWaitingMessages(const std::function<void(const MSG& msg)>& seen) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        if (seen) seen(msg);
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
 void TApplication::DestroyMainForm() {
     if (!FMainForm) return;
     TForm* form = FMainForm;

@@ -3,6 +3,7 @@
 #pragma once
 #include "framework/core/Exception.h"
 #include "framework/platform/Win.h"
+#include <functional>
 #include <string>
 
 class TForm;
@@ -38,6 +39,10 @@ class TApplication {
     void SetMainForm(TForm* form);
     TForm* FMainForm = nullptr;
 };
+
+// Handles the messages waiting on this thread now, each shown to `seen` first where given. A quit request
+// goes back to wait for the message loop and ends the pass: false when one came.
+bool HandleWaitingMessages(const std::function<void(const MSG& msg)>& seen = nullptr);
 
 // Tab and Shift+Tab: the focus moves to the next or previous control of the form in window order, and an
 // edit it enters has its whole text selected. False for every other message.

@@ -25,6 +25,10 @@ HMODULE Shcore() {
     return SystemModule("shcore.dll");
 }
 
+DpiForMonitorFn DpiForMonitor() {
+    return RunTimeFunction<DpiForMonitorFn>(Shcore(), "GetDpiForMonitor");
+}
+
 } // namespace
 
 TDpiAwarenessApi TDpiAwarenessApi::Found() {
@@ -76,7 +80,7 @@ TDpiAwareness EnableDpiAwareness() {
 
 TDpiSource TDpiSource::Found() {
     TDpiSource source;
-    auto ofMonitor = RunTimeFunction<DpiForMonitorFn>(Shcore(), "GetDpiForMonitor");
+    auto ofMonitor = DpiForMonitor();
     source.OfMonitor = [ofMonitor](HMONITOR monitor) {
         UINT x = 0, y = 0;
         if (ofMonitor && SUCCEEDED(ofMonitor(monitor, kMonitorEffectiveDpi, &x, &y)) && x > 0)
@@ -104,6 +108,10 @@ TDpiSource TDpiSource::PerMonitor(std::function<int(HMONITOR)> ofMonitor) {
 
 int TDpiSource::OfPrimaryMonitor() const {
     return OfMonitor(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+bool MonitorDpiOffered() {
+    return DpiForMonitor() != nullptr;
 }
 
 int SystemDpi() {

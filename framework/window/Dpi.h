@@ -52,6 +52,8 @@ struct TDpiSource {
     int OfPrimaryMonitor() const;
 };
 
+// Whether this Windows tells each monitor's own scale (GetDpiForMonitor, Windows 8.1 and later).
+bool MonitorDpiOffered();
 // The scale the process started with: the primary monitor's at log-on.
 int SystemDpi();
 // Pixels at 96 dots per inch, at another scale; halves away from zero, as MulDiv rounds.

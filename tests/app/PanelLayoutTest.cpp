@@ -113,9 +113,16 @@ TEST(PanelLayout, ScalesEdgesGivesTextsRoomAndWidensThePanel) {
 
 TEST(PanelLayout, AWiderClientMovesWhatIsAnchoredRight) {
     const TRectBounds b = {10, 20, 30, 40};
-    EXPECT_TRUE(Equal(FollowRightEdge(b, akLeft | akTop, 7), b));
-    EXPECT_TRUE(Equal(FollowRightEdge(b, akTop | akRight, 7), {17, 20, 30, 40}));
-    EXPECT_TRUE(Equal(FollowRightEdge(b, akLeft | akTop | akRight, 7), {10, 20, 37, 40}));
+    EXPECT_TRUE(Equal(FollowAnchors(b, akLeft | akTop, 7), b));
+    EXPECT_TRUE(Equal(FollowAnchors(b, akTop | akRight, 7), {17, 20, 30, 40}));
+    EXPECT_TRUE(Equal(FollowAnchors(b, akLeft | akTop | akRight, 7), {10, 20, 37, 40}));
+}
+
+TEST(PanelLayout, ATallerClientMovesWhatIsAnchoredToTheBottom) {
+    const TRectBounds b = {10, 20, 30, 40};
+    EXPECT_TRUE(Equal(FollowAnchors(b, akLeft | akTop, 7, 5), b));
+    EXPECT_TRUE(Equal(FollowAnchors(b, akRight | akBottom, 7, 5), {17, 25, 30, 40}));
+    EXPECT_TRUE(Equal(FollowAnchors(b, akLeft | akTop | akRight | akBottom, 7, 5), {10, 20, 37, 45}));
 }
 
 } // namespace
