@@ -3,8 +3,9 @@
 // does; with "--ticker" as well, a line of text moves along its bottom edge as the display's sponsor line
 // does, through a DC got and released at each step, or with "--one-dc" through one DC kept for the thread's
 // life (the floor for the sponsor line); with "--wake" instead, a thread only wakes as often, drawing
-// nothing. With "--hotkey" it paints a band of the window white when Windows key + Home is pressed, as large
-// as the display's number band, and back in its own colour 400 ms later. With "--order" it takes the steps of
+// nothing. With "--hotkey" it paints a band of the window white with a new number in black when Windows key
+// + Home is pressed, as large as the display's number band and its digits, and back in its own colour 400 ms
+// later. With "--order" it takes the steps of
 // kvintra's start-up that must stay, and nothing else: the window shown over the primary monitor, the 400 ms
 // of the first flash, a second window shown, whose first paint moves the first one hidden onto the second
 // monitor and paints it there.
@@ -76,16 +77,30 @@ static BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM data) {
 static HWND orderMoved = nullptr;
 static RECT orderTarget = {};
 
-// "--hotkey": the band painted white at once on the key, as the display's number band flashes; the loop's
-// next wait puts it on the screen.
+// "--hotkey": the band painted white at once on the key, with the count of presses in black in the middle, as
+// the display's number band flashes its new number: Arial bold at the size the display's rule gives the number
+// on this monitor, 280 points at 800 pixels wide, in proportion to the width. The loop's next wait puts it on
+// the screen.
+static int presses = 0;
 static void FlashBand(HWND wnd) {
     RECT band;
     GetClientRect(wnd, &band);
     band.top = band.bottom / 10;
     band.bottom = band.bottom * 84 / 100;
+    const int points = MulDiv(280, band.right + 2, 800);
+    HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    char number[16];
+    const int length = wsprintfA(number, "%d", ++presses);
     HDC dc = GetDC(wnd);
-    FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ old = SelectObject(dc, font);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &band, "", 0, nullptr);
+    DrawTextA(dc, number, length, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    SelectObject(dc, old);
     ReleaseDC(wnd, dc);
+    DeleteObject(font);
     SetTimer(wnd, 1, 400, nullptr);
 }
 
