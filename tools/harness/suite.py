@@ -75,7 +75,7 @@ def announce(parts, options, quick):
             what += " in %d parts at once" % len(parts)
         how_long = "about a minute; "
     else:
-        what, how_long = "the tests", "about 6 minutes; "
+        what, how_long = "the tests", "about 4 minutes; "
     marks = " ".join(p.mark.strip() for p in parts if p.mark)
     marked = "; the lines of %s marked %s" % ("each part" if quick else "the 32-bit tests", marks)
     say("Running %s (%seach line says one test's result%s)" % (what, "" if options else how_long,
