@@ -25,7 +25,8 @@ MOST_UNIT_PARTS, TESTS_PER_PART = 4, 40
 
 
 class Part:
-    """One CTest run: which tests (CTest's options), on which prefix, and the mark before its lines."""
+    """One CTest run: which tests (CTest's options), on which prefix, and the mark before its lines. The first
+    part that runs takes the command's own desktop and prefix."""
 
     def __init__(self, name, what, selection, on_prefix, twin=False):
         self.name, self.what, self.selection, self.prefix, self.twin = name, what, selection, on_prefix, twin
@@ -90,9 +91,9 @@ def main(options):
         # The programs' lists of tests are read once, now, not by several parts at once into the same files.
         run_command(ctest("-N", "--quiet"))
         parts = unit_parts(options) if quick else whole_suite(options)
-        # The first part runs whatever it selects (CTest then says when that is nothing); another only if it
-        # has tests, as its desktop and Wine server take seconds to start.
-        parts = parts[:1] + [p for p in parts[1:] if count(p.selection)]
+        # Only the parts that select tests run, as each desktop and Wine server takes seconds to start; with none,
+        # the first runs, and CTest says that nothing matched.
+        parts = [p for p in parts if count(p.selection)] or parts[:1]
         announce(parts, options, quick)
         with LiveLines() as lines:
             for offset, part in enumerate(parts[1:], start=1):
