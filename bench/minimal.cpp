@@ -34,8 +34,9 @@ static DWORD WINAPI Ticker(LPVOID param) {
     // The sponsor line's font as the display is laid out for this monitor: 9 points at 800 pixels wide, in
     // proportion to the width; its line as high as that font's.
     const int points = MulDiv(9, client.right + 2, 800);
-    HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+    HFONT font =
+        CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
     HDC screen = GetDC(wnd);
     HDC strip = CreateCompatibleDC(screen);
     SelectObject(strip, font);

@@ -2,7 +2,7 @@
 // program, and where kvintra's start-up time goes, from its trace build.
 #include "ScreenStrip.h"
 #include "TraceOutput.h"
-#include "tests/support/WindowsOf.h"
+#include "tools/winprobe/WindowsOf.h"
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <algorithm>

@@ -1,5 +1,5 @@
 # Shared by the commands: the Debian packages they need, the builds, and the hand-over to the Python package that
-# runs kvintra.exe on a desktop (tests/blackbox/harness). Source it; it defines functions and sets nothing else.
+# runs kvintra.exe on a desktop (tools/harness). Source it; it defines functions and sets nothing else.
 
 KV_PACKAGES="cmake g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-x86-64-dev mingw-w64-i686-dev wine64 xvfb xserver-xephyr xdotool imagemagick x11-utils fonts-wine fonts-liberation googletest python3 zip"
 KV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -48,5 +48,5 @@ kv_build() {
 kv_harness() {
     local command=$1
     shift
-    PYTHONPATH="$KV_ROOT/tests/blackbox" exec python3 -m "harness.$command" "$@"
+    PYTHONPATH="$KV_ROOT/tools" exec python3 -m "harness.$command" "$@"
 }

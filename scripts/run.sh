@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/prepare.sh
+# Without a terminal no Enter can end the run; it says so before the build, which may take minutes.
+[ -t 0 ] || echo "No terminal to read from: this run ends by itself 30 seconds after Kvintra has started."
 kv_ensure_packages
 kv_build windows-x64 kvintra kvprobe
 kv_harness run

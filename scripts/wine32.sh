@@ -1,6 +1,6 @@
 # The 32-bit Wine that runs the release build (32-bit kvintra.exe) and its test programs in the test suite.
 # Source it; kv_ensure_wine32 sets it up (as root, idempotent). What every Wine start then needs (QEMU_RESERVED_VA)
-# the package sets (tests/blackbox/harness/wine.py).
+# the package sets (tools/harness/wine.py).
 
 # The kernel of these machines runs no 32-bit code: qemu-user takes over 32-bit Linux programs through
 # binfmt_misc, and Debian's 32-bit Wine loader (/usr/lib/wine/wine) is one of them. Its wine server is the

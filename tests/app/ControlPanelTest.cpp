@@ -3,7 +3,7 @@
 #include "app/uMain.h"
 #include "display/uBigshow.h"
 #include "tests/support/PanelFixture.h"
-#include "tests/support/WindowsOf.h"
+#include "tools/winprobe/WindowsOf.h"
 #include <gtest/gtest.h>
 
 namespace {

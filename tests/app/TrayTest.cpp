@@ -5,7 +5,7 @@
 #include "display/uBigshow.h"
 #include "framework/platform/Handle.h"
 #include "tests/support/PanelFixture.h"
-#include "tests/support/WindowsOf.h"
+#include "tools/winprobe/WindowsOf.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shellapi.h>

@@ -1,7 +1,7 @@
 // Helpers for in-process window tests: pump messages until a condition holds, and answer error boxes.
 #pragma once
 #include "framework/platform/Win.h"
-#include "tests/support/WindowsOf.h"
+#include "tools/winprobe/WindowsOf.h"
 #include <atomic>
 #include <chrono>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "framework/platform/Handle.h"
 #include "framework/gdi/Ink.h"
 #include "framework/gdi/TextRoom.h"
-#include "tests/support/WindowsOf.h"
+#include "tools/winprobe/WindowsOf.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +30,7 @@ std::string TextOf(HWND wnd) {
 }
 
 // One line per window; the fields in the order that the black-box package reads them (Window in
-// tests/blackbox/harness/probe.py).
+// tools/harness/probe.py).
 void PrintWindow(HWND wnd) {
     char cls[256] = {};
     GetClassNameA(wnd, cls, sizeof(cls));

@@ -14,6 +14,8 @@ from .program import App
 from .session import interrupt_on_terminate, start_wine, stop_quietly
 from .tree import PREFIX, ROOT, built
 
+UNATTENDED_S = 30  # how long a run without a terminal lasts (scripts/run.sh says so before its build)
+
 
 def wait_for_end(app):
     """Until Enter (or the end of input) in the terminal, or the program's own end; without a terminal to read
@@ -24,7 +26,7 @@ def wait_for_end(app):
                 sys.stdin.readline()
                 return
     else:
-        end = time.time() + 30
+        end = time.time() + UNATTENDED_S
         while app.proc.poll() is None and time.time() < end:
             time.sleep(0.2)
 
@@ -49,7 +51,10 @@ def show(app, desktop):
         print("Kvintra is running on a virtual two-monitor desktop (%s). Screenshot: %s" % (desktop.display, shot))
     else:
         print("Kvintra is running on your display: the control panel and the display on monitor 2 (or 1).")
-    print('Press Enter (or Ctrl+C) to end it; it then saves its settings. Closing it with "Avsluta" works too.')
+    if sys.stdin.isatty():
+        print('Press Enter (or Ctrl+C) to end it; it then saves its settings. Closing it with "Avsluta" works too.')
+    else:
+        print("No terminal to read from: it ends by itself in %d seconds and then saves its settings." % UNATTENDED_S)
     return True
 
 

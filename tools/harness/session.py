@@ -37,11 +37,11 @@ def interrupt_on_terminate():
     signal.signal(signal.SIGTERM, interrupt)
 
 
-def run_command(command, cwd=None, stdout=None):
+def run_command(command, cwd=None, stdout=None, stderr=None):
     """Runs a command on the session's desktop to its end, its output to the terminal or to the file given; its
     exit code, 130 if interrupted. Ctrl+C in the terminal reaches the command too: the session waits for it to
     wind down before it stops itself."""
-    proc = subprocess.Popen(command, cwd=cwd, stdout=stdout)
+    proc = subprocess.Popen(command, cwd=cwd, stdout=stdout, stderr=stderr)
     try:
         return proc.wait()
     except KeyboardInterrupt:

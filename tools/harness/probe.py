@@ -1,4 +1,5 @@
-"""kvprobe.exe, the tests' reader of other programs' windows: its lines parsed once, here, into named fields."""
+"""kvprobe.exe (tools/winprobe), the reader of other programs' windows: its lines parsed once, here, into named
+fields."""
 import dataclasses
 
 from . import wine

@@ -12,6 +12,8 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
   large files are hard links into the prefix, the small ones that Wine rewrites are copies.
 - wineprefix-x86 and wineprefix-x86-twin: made the same way at each test command, for the 32-bit tests, which
   run meanwhile on a desktop of their own.
+- wineprefix-unit2, -unit3, ...: made the same way at each quick test command, for the parts of the in-process
+  tests that run beside the first.
 - wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while a test command runs.
 - wineprefix.no-settings-file: the run had no settings file when a test command began; the one that the tests
   leave is removed at its end. Beside the prefix, since a first test command has yet to make the prefix.

@@ -1,4 +1,5 @@
-"""The black-box side of the tests, and the commands that run kvintra.exe on a desktop (scripts/*.sh).
+"""The commands that run kvintra.exe on a desktop (scripts/*.sh), and the way the black-box tests (tests/blackbox,
+tests/settings) drive and read it from outside; the Windows programs it uses are in tools/winprobe.
 
 By concern:
 - waiting: wait_for, holds_for.
