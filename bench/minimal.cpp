@@ -79,9 +79,9 @@ static HWND orderMoved = nullptr;
 static RECT orderTarget = {};
 
 // "--hotkey": the band painted white at once on the key, with the count of presses in black in the middle, as
-// the display's number band flashes its new number: Arial bold at the size the display's rule gives the number
-// on this monitor, 280 points at 800 pixels wide, in proportion to the width. The loop's next wait puts it on
-// the screen.
+// the display's number band flashes its new number: Arial bold at the size the display's rule gives the
+// number on this monitor, 280 points at 800 pixels wide, in proportion to the width. The loop's next wait
+// puts it on the screen.
 static int presses = 0;
 static void FlashBand(HWND wnd) {
     RECT band;
@@ -89,8 +89,9 @@ static void FlashBand(HWND wnd) {
     band.top = band.bottom / 10;
     band.bottom = band.bottom * 84 / 100;
     const int points = MulDiv(280, band.right + 2, 800);
-    HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    HFONT font =
+        CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
     char number[16];
     const int length = wsprintfA(number, "%d", ++presses);
     HDC dc = GetDC(wnd);
