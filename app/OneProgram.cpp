@@ -11,6 +11,14 @@ UINT ShowRequestMessage() {
     return message;
 }
 
+// The running copy's answer when it takes a request; any other answer, or none, is a refusal.
+constexpr LRESULT kRequestTaken = 0x4B56;
+// A taken request, posted to the copy itself, so that it runs behind what the queue already holds.
+constexpr UINT kShowNow = WM_APP + 7;
+// Longer than the longest pause of the running copy's handlers (a blink, 1.6 s), during which it answers
+// nothing.
+constexpr UINT kAnswerMs = 5000;
+
 TWindowFacts FactsOf(HWND wnd) {
     char cls[64] = {}, text[64] = {};
     GetClassNameA(wnd, cls, sizeof(cls));
@@ -43,7 +51,10 @@ bool AskToShowPanel(HWND requestWindow) {
     GetWindowThreadProcessId(requestWindow, &pid);
     // The new start has the user's foreground right; the running copy needs it to come to the front.
     AllowSetForegroundWindow(pid);
-    return PostMessageA(requestWindow, ShowRequestMessage(), 0, 0);
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(requestWindow, ShowRequestMessage(), 0, 0, SMTO_ABORTIFHUNG, kAnswerMs,
+                               &answer) &&
+           answer == kRequestTaken;
 }
 
 TOneProgram::TOneProgram(const char* mutexName) : FMutex(CreateMutexA(nullptr, FALSE, mutexName)) {}
@@ -60,13 +71,14 @@ bool TOneProgram::TryClaim() {
     return StartOutcome(FMutex.Valid(), wait) == soRun;
 }
 
-bool TOneProgram::ClaimOrHandOver(int waitMs) {
+bool TOneProgram::ClaimOrHandOver(int waitMs, int endingWaitMs) {
     const DWORD end = GetTickCount() + static_cast<DWORD>(waitMs);
     for (;;) {
         if (TryClaim()) return true;
         if (HWND running = FindRequestWindow(GetCurrentProcessId())) {
-            AskToShowPanel(running);
-            return false;
+            if (AskToShowPanel(running)) return false;
+            // Refused: the running copy is ending, and this start is to run once it has.
+            return ClaimOnceFree(endingWaitMs);
         }
         // Still starting, or ending: a second full copy is what this guard exists to prevent. The last look
         // comes after the deadline, as the search itself can take long on a busy machine.
@@ -75,9 +87,17 @@ bool TOneProgram::ClaimOrHandOver(int waitMs) {
     }
 }
 
-void TOneProgram::Listen(std::function<void()> onShowRequest) {
+bool TOneProgram::ClaimOnceFree(int ms) {
+    if (!FMutex) return true;
+    const DWORD wait = WaitForSingleObject(FMutex.Get(), static_cast<DWORD>(ms));
+    FOwned = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    return FOwned;
+}
+
+void TOneProgram::Listen(std::function<void()> onShowRequest, std::function<bool()> takesRequests) {
     StopListening();
     FOnShowRequest = std::move(onShowRequest);
+    FTakesRequests = std::move(takesRequests);
     FWindow.Create(kRequestClass, {.Text = kRequestText, .Parent = HWND_MESSAGE});
 }
 
@@ -86,7 +106,11 @@ void TOneProgram::StopListening() {
 }
 
 LRESULT TOneProgram::WindowMessage(const TWindowMessage& m) {
-    if (m.Msg == ShowRequestMessage() && FOnShowRequest) {
+    if (m.Msg == ShowRequestMessage()) {
+        if (!FOnShowRequest || (FTakesRequests && !FTakesRequests())) return 0;
+        return PostMessageA(m.Wnd, kShowNow, 0, 0) ? kRequestTaken : 0;
+    }
+    if (m.Msg == kShowNow && FOnShowRequest) {
         FOnShowRequest();
         return 0;
     }

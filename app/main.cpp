@@ -13,8 +13,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (!oneProgram.ClaimOrHandOver()) return 0;
     TApplication application;
     application.CreateForm(frmMain);
-    // A second start asks for what the tray's "Visa kontrollpanel" does, queued behind whatever runs.
-    oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); });
+    // A second start asks for what the tray's "Visa kontrollpanel" does, queued behind whatever runs; once
+    // "Avsluta" has been given it is refused, and that start runs when this copy has ended.
+    oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); }, [] { return !AllowClose; });
     application.Run();
     oneProgram.StopListening();
     application.DestroyMainForm();

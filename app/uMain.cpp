@@ -19,6 +19,8 @@ TfrmMain* frmMain = nullptr;
 bool AllowClose = false;
 
 namespace {
+// From the last change of a stored field to the save: a burst of presses or keystrokes gives one write.
+constexpr unsigned kSaveDelayMs = 1000;
 constexpr DWORD kFlashMs = 400;
 constexpr DWORD kBlinkHalfMs = 200;
 constexpr int kBlinkCycles = 4;
@@ -118,6 +120,7 @@ struct BindingRow {
 const BindingRow kBindings[] = {
     {.Event = EventOf<&TfrmMain::PopupMenu1, &TPopupMenu::OnPopup>, .Handler = &TfrmMain::PopupMenu1Popup},
     {.Event = EventOf<&TfrmMain::ZoHK, &TZoHotKeys::OnRetried>, .Handler = &TfrmMain::ShowRefusedKeys},
+    {.Event = EventOf<&TfrmMain::Timer1, &TTimer::OnTimer>, .Handler = &TfrmMain::Timer1Timer},
     {.Event = FormEvent<&TfrmMain::OnCreate>, .Handler = &TfrmMain::FormCreate},
     {.Event = FormEvent<&TfrmMain::OnDestroy>, .Handler = &TfrmMain::FormDestroy},
     {.Event = FormEvent<&TfrmMain::OnPaint>, .Handler = &TfrmMain::FormPaint},
@@ -216,6 +219,9 @@ void TfrmMain::MakeComponents() {
     ZoHK = new TZoHotKeys(this);
     ZoHK->SetName("ZoHK");
     FormStorage1 = MakeSettingsStore(this);
+    Timer1 = new TTimer(this);
+    Timer1->SetName("Timer1");
+    Timer1->SetInterval(kSaveDelayMs);
     WinXP1 = new TWinXP(this);
     WinXP1->SetName("WinXP1");
     RxTrayIcon1 = new TRxTrayIcon(this);
@@ -344,6 +350,21 @@ void TfrmMain::SaveStoredSettings() {
     FormStorage1->SaveSettings();
 }
 
+void TfrmMain::SaveSoon() {
+    // Before the display exists the fields only take what the file holds.
+    if (frmBigshow) Timer1->Restart();
+}
+
+void TfrmMain::Timer1Timer(TObject*) {
+    Timer1->SetEnabled(false);
+    if (!FormStorage1->Modified()) return;
+    // A failed save shows nothing during the day: the next change tries again, and "Avsluta" reports it.
+    try {
+        SaveStoredSettings();
+    } catch (const Exception&) {
+    }
+}
+
 void TfrmMain::ShowTrayTip(RefusedKeys refused) {
     RxTrayIcon1->SetHint(TrayTipText(edit1->Text(), RxSpinEdit1->Text(), Edit2->Text(),
                                      RefusedKeysNote(kTipsLabel.Text, refused)));
@@ -362,10 +383,12 @@ void TfrmMain::ShowFieldsOnDisplay(const std::function<void()>& meanwhile) {
 }
 
 void TfrmMain::Edit1Change(TObject*) {
+    SaveSoon();
     OnDisplay([this](TfrmBigshow& display) { display.ShowHallName(edit1->Text()); });
 }
 
 void TfrmMain::Edit2Change(TObject*) {
+    SaveSoon();
     OnDisplay([this](TfrmBigshow& display) { display.ShowLabelText(Edit2->Text()); });
 }
 
@@ -393,6 +416,7 @@ void TfrmMain::FormPaint(TObject*) {
 }
 
 void TfrmMain::RxSpinEdit1Change(TObject*) {
+    SaveSoon();
     FlashNumber(nullptr);
 }
 
@@ -486,6 +510,7 @@ std::vector<MonitorEntry> TfrmMain::MonitorEntries() const {
 }
 
 void TfrmMain::spMonitorChange(TObject*) {
+    SaveSoon();
     PlaceDisplay();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/controls/Label.h"
 #include "framework/window/Menu.h"
 #include "framework/window/Screen.h"
+#include "framework/window/Timer.h"
 #include "framework/controls/SpinEdit.h"
 #include "framework/controls/TrayIcon.h"
 #include "settings/FormStorage.h"
@@ -39,6 +40,9 @@ class TfrmMain : public TForm {
     TZoHotKeys* ZoHK;
     // Keeps the hall name, label, number and monitor in the settings file between runs.
     TFormStorage* FormStorage1;
+    // Saves the settings a moment after the operator's last change, so that a crash or a power cut loses
+    // nothing that was typed.
+    TTimer* Timer1;
     // Guards the visual-style manifest that the program carries.
     TWinXP* WinXP1;
     // The monitor list, taken at start.
@@ -62,6 +66,7 @@ class TfrmMain : public TForm {
     void Edit1Change(TObject* Sender);
     void Edit2Change(TObject* Sender);
     void Avsluta1Click(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
 
     void RxSpinEdit1Change(TObject* Sender);
     void FlashaClick(TObject* Sender);
@@ -138,6 +143,8 @@ class TfrmMain : public TForm {
     void SetUpHotKeys();
     void CheckHotKeyDuplicates();
     void SaveStoredSettings();
+    // A stored field changed: the settings are saved once the changes pause.
+    void SaveSoon();
 
     TDpiSource FDpiSource;
     int FDpi = kDesignDpi;

@@ -57,15 +57,18 @@ void TFormStorage::Notification(TComponent* AComponent, TOperation Operation) {
 void TFormStorage::RestoreSettings() {
     TIniFile ini(IniFileName);
     // A file written for an older layout than ours is not applied.
-    if (ReadFormVersion(ini.ReadString(IniSection, kVersionKey, "")) < Version) return;
-    // By index: a change handler may clear an entry, but the list keeps its length.
-    for (size_t i = 0; i < FBound.size(); ++i) {
-        // One bad value, or a field or handler that fails on it, must not keep the others from being applied.
-        try {
-            RestoreProp(ini, FBound[i]);
-        } catch (...) {
+    if (ReadFormVersion(ini.ReadString(IniSection, kVersionKey, "")) >= Version) {
+        // By index: a change handler may clear an entry, but the list keeps its length.
+        for (size_t i = 0; i < FBound.size(); ++i) {
+            // One bad value, or a field or handler that fails on it, must not keep the others from being
+            // applied.
+            try {
+                RestoreProp(ini, FBound[i]);
+            } catch (...) {
+            }
         }
     }
+    FKept = StoredValues();
 }
 
 void TFormStorage::RestoreProp(const TIniFile& ini, const TStoredProp& entry) {
@@ -82,10 +85,28 @@ void TFormStorage::RestoreProp(const TIniFile& ini, const TStoredProp& entry) {
 }
 
 void TFormStorage::SaveSettings() {
-    TIniFile ini(IniFileName);
+    TIniFile ini(IniFileName, Files);
     ini.WriteString(IniSection, kVersionKey, std::to_string(Version));
     for (size_t i = 0; i < FBound.size(); ++i)
         SaveProp(ini, FBound[i]);
+    const std::vector<std::string> saved = StoredValues();
+    ini.UpdateFile();
+    FKept = saved;
+}
+
+bool TFormStorage::Modified() const {
+    return StoredValues() != FKept;
+}
+
+std::vector<std::string> TFormStorage::StoredValues() const {
+    std::vector<std::string> values;
+    for (const TStoredProp& entry : FBound) {
+        TPropInfo prop;
+        values.push_back(FindUsableProp(entry.Component, entry.PropName, prop)
+                             ? StoredText(CurrentValueText(prop))
+                             : std::string());
+    }
+    return values;
 }
 
 void TFormStorage::SaveProp(TIniFile& ini, const TStoredProp& entry) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class TFileSystem;
 class TIniFile;
 
 // Splits "component.property" at its first full stop and trims both parts; false when a part is empty
@@ -19,6 +20,8 @@ class TFormStorage : public TComponent {
     int Version = 0;
     // "component.property" entries, in the order in which they are read and written.
     std::vector<std::string> StoredProps;
+    // Where the file is written; null: Windows' own file functions. Not owned.
+    TFileSystem* Files = nullptr;
 
     // Binds the entries to the owner's components once the owner has built them all.
     void Loaded() override;
@@ -26,8 +29,11 @@ class TFormStorage : public TComponent {
 
     // Applies the stored values to the bound fields; never raises and never writes a value.
     void RestoreSettings();
-    // Writes the version and every bound field; raises when the file cannot be written.
+    // Writes the version and every bound field, replacing the file whole; raises when the file cannot be
+    // written, and leaves it as it was.
     void SaveSettings();
+    // A bound field holds another value than the last restore or successful save left in it.
+    bool Modified() const;
 
   private:
     struct TStoredProp {
@@ -37,5 +43,8 @@ class TFormStorage : public TComponent {
     void BindStoredProps();
     void RestoreProp(const TIniFile& ini, const TStoredProp& entry);
     void SaveProp(TIniFile& ini, const TStoredProp& entry);
+    // The bound fields' values as they are written.
+    std::vector<std::string> StoredValues() const;
     std::vector<TStoredProp> FBound;
+    std::vector<std::string> FKept; // the values as last restored or saved
 };

@@ -107,6 +107,26 @@ TEST(OneProgram, ARequestReachesTheListenersHandlerThroughTheQueue) {
     EXPECT_EQ(FindRequestWindow(0), nullptr);
 }
 
+TEST(OneProgram, ACopyThatIsEndingRefusesTheRequest) {
+    std::atomic<bool> listening{false}, asked{false};
+    int shown = 0;
+    std::thread ending([&] {
+        TOneProgram running(kTestMutex);
+        running.TryClaim();
+        running.Listen([&] { ++shown; }, [] { return false; });
+        listening = true;
+        // Still handling messages, as a copy between "Avsluta" and its end does.
+        PumpUntil([&] { return asked.load(); }, 10000);
+        PumpPending();
+    });
+    while (!listening)
+        Sleep(5);
+    EXPECT_FALSE(AskToShowPanel(FindRequestWindow(0)));
+    asked = true;
+    ending.join();
+    EXPECT_EQ(shown, 0);
+}
+
 TEST(OneProgram, AFailingHandlerGoesToTheErrorBoxAndListeningGoesOn) {
     TOneProgram running(kTestMutex);
     int calls = 0;

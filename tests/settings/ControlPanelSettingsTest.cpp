@@ -3,6 +3,7 @@
 #include "display/uBigshow.h"
 #include "framework/window/Application.h"
 #include "settings/IniValue.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/SettingsFile.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
@@ -323,6 +324,73 @@ TEST_F(ControlPanelSettingsTest, AnUnwritableFileIsReportedAndTheProgramGoesOnEn
     EXPECT_EQ(frmBigshow, nullptr);
     EXPECT_TRUE(RemoveDirectoryA(SettingsFilePath().c_str())) << "something was written inside it";
     EXPECT_FALSE(SettingsFileExists());
+}
+
+// Handles messages for a while, whatever happens meanwhile.
+void PumpFor(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+TEST_F(ControlPanelSettingsTest, ChangesAreSavedAMomentAfterTheyPauseWithOneWriteForABurst) {
+    StartPanel();
+    TFailingFiles files;
+    frmMain->FormStorage1->Files = &files;
+    PumpFor(1200);
+    EXPECT_FALSE(SettingsFileExists()) << "nothing changed, nothing is written";
+    frmMain->edit1->SetText("Padel Syd");
+    frmMain->Edit2->SetText("Bana 3");
+    frmMain->spMonitor->SetValue(1);
+    // Three raises and a lower, queued as fast presses are: each waits for the one before and its flash.
+    for (WPARAM id : {0, 0, 0, 1})
+        PostMessageA(frmMain->Handle(), WM_HOTKEY, id, 0);
+    EXPECT_TRUE(PumpUntil([&] { return files.Replaced > 0; }, 10000));
+    EXPECT_EQ(frmMain->RxSpinEdit1->Text(), "2");
+    EXPECT_EQ(ReadSettingsFile(),
+              SettingsSection("FormVersion=0\r\nedit1_Text=Padel Syd\r\nEdit2_Text=Bana 3\r\n"
+                              "RxSpinEdit1_Value=2\r\nspMonitor_Value=1\r\n"));
+    PumpFor(1500);
+    EXPECT_EQ(files.Replaced, 1);
+    // A change undone before the pause is no change.
+    frmMain->edit1->SetText("Padel Sy");
+    frmMain->edit1->SetText("Padel Syd");
+    PumpFor(1500);
+    EXPECT_EQ(files.Written, 1);
+}
+
+TEST_F(ControlPanelSettingsTest, AFailedSaveShowsNothingIsTriedAtTheNextChangeAndAvslutaReportsIt) {
+    const std::string good =
+        SettingsSection("FormVersion=0\r\nEdit2_Text=" + std::string(5000, 'y') + "\r\n");
+    WriteSettingsFile(good);
+    ErrorBoxWatcher errors;
+    StartPanel();
+    TFailingFiles files;
+    frmMain->FormStorage1->Files = &files;
+    // The disk is full: the write is cut at a page and says nothing.
+    files.FailAt = TFailAt::WritingPage;
+    frmMain->Edit2->SetText(std::string(5000, 'z'));
+    EXPECT_TRUE(PumpUntil([&] { return files.Written == 1; }));
+    PumpFor(1500);
+    EXPECT_EQ(files.Written, 1) << "tried again without a change";
+    frmMain->edit1->SetText("Padel Syd");
+    EXPECT_TRUE(PumpUntil([&] { return files.Written == 2; }));
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(ReadSettingsFile(), good);
+
+    // Room again: the next change saves both.
+    files.FailAt = TFailAt::Nothing;
+    frmMain->RxSpinEdit1->SetValue(7);
+    EXPECT_TRUE(PumpUntil([&] { return files.Replaced == 1; }, 5000));
+    const std::string saved =
+        SettingsSection("FormVersion=0\r\nEdit2_Text=" + std::string(5000, 'z') +
+                        "\r\nedit1_Text=Padel Syd\r\nRxSpinEdit1_Value=7\r\nspMonitor_Value=2\r\n");
+    EXPECT_EQ(ReadSettingsFile(), saved);
+
+    files.FailAt = TFailAt::Replacing;
+    frmMain->RxSpinEdit1->SetValue(8);
+    EndPanel();
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.LastText(), "Unable to write to kvintra.ini.");
+    EXPECT_EQ(ReadSettingsFile(), saved);
 }
 
 // Sets the user's decimal separator for the length of a test and puts the old one back.

@@ -1,10 +1,13 @@
-"""kvintra.exe from outside: what the operator types survives "Avsluta" and a new start; an unwritable file is reported."""
+"""kvintra.exe from outside: what the operator types is kept a moment after each change and survives "Avsluta",
+a kill and a new start; a full disk or an unwritable file is reported at "Avsluta" and leaves the last good file;
+a start right after "Avsluta" runs."""
 import os
 import shutil
 import subprocess
 import sys
+import time
 
-from harness import prefix, testing
+from harness import fulldisk, prefix, testing, wine
 from harness.program import App, click, xdotool
 from harness.waiting import wait_for
 
@@ -14,6 +17,7 @@ FIRST_RUN_AFTER_TYPING = (b"[Settings]\r\n"
                           b"Edit2_Text=Aktuellt kvintra\r\n"
                           b"RxSpinEdit1_Value=42\r\n"
                           b"spMonitor_Value=2\r\n")
+PRESSES = 20
 
 
 def remove_settings(path):
@@ -21,6 +25,21 @@ def remove_settings(path):
         shutil.rmtree(path)
     elif os.path.exists(path):
         os.remove(path)
+
+
+def settings_bytes():
+    """The settings file's bytes, or None where there is none."""
+    try:
+        with open(prefix.settings_file(), "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def saved(expected, app):
+    """Waits for the file to hold the bytes: the program saves a moment after the changes pause."""
+    wait_for(lambda: settings_bytes() == expected, timeout=wine.patience(app.exe, 10),
+             what="the changes in the settings file")
 
 
 def replace_text(app, edit, text):
@@ -42,6 +61,13 @@ def wait_for_end(app):
     app.proc = None
 
 
+def kill(app):
+    app.proc.kill()
+    app.proc.wait(timeout=30)
+    app.proc = None
+    wait_for(lambda: not app.displays(), timeout=60, what="the killed program's windows to go")
+
+
 def typed_values_come_back(app):
     path = prefix.settings_file()
     app.start()
@@ -50,7 +76,7 @@ def typed_values_come_back(app):
     wait_for(lambda: app.display_bands()[0].text == " Padelhallen Syd ", what="typed hall name on the display")
     replace_text(app, by_text["0"], "42")
     wait_for(lambda: app.display_bands()[1].text == "42", what="typed number on the display")
-    assert not os.path.exists(path), "the file was written before the end"
+    saved(FIRST_RUN_AFTER_TYPING, app)
     quit_by_button(app)
     wait_for_end(app)
     with open(path, "rb") as f:
@@ -65,6 +91,86 @@ def typed_values_come_back(app):
     assert texts == sorted(["Padelhallen Syd", "42", "Aktuellt kvintra", "2"]), texts
     quit_by_button(app)
     wait_for_end(app)
+
+
+def a_kill_loses_nothing_and_a_burst_is_one_write(app):
+    """Presses queue behind each other's flashes; the file is written once they pause, with the last number,
+    and nothing in between. Typed texts are kept the same way, and a program killed afterwards has lost none."""
+    app.start()
+    xdotool("key", "--delay", "20", *["super+Home"] * PRESSES)
+    seen = [settings_bytes()]
+    last = FIRST_RUN_AFTER_TYPING.replace(b"42", str(PRESSES).encode()).replace(b"Padelhallen Syd",
+                                                                                 b"Vallbrinke Rackethall")
+
+    def written():
+        if settings_bytes() != seen[-1]:
+            seen.append(settings_bytes())
+        return seen[-1] == last
+
+    wait_for(written, timeout=wine.patience(app.exe, PRESSES + 10), step=0.05, what="the burst's last number saved")
+    assert seen == [None, last], seen
+
+    by_text = {e.text: e for e in app.edits()}
+    replace_text(app, by_text["Vallbrinke Rackethall"], "Padel Syd")
+    replace_text(app, by_text["Aktuellt kvintra"], "Bana 3")
+    saved(last.replace(b"Vallbrinke Rackethall", b"Padel Syd").replace(b"Aktuellt kvintra", b"Bana 3"), app)
+    kill(app)
+
+    app.start(fresh_settings=False)
+    bands = app.display_bands()
+    assert (bands[0].text, bands[1].text, bands[3].text) == ("Padel Syd", str(PRESSES), "Bana 3"), bands
+    app.quit()
+
+
+def a_full_disk_leaves_the_last_good_file(app):
+    if not fulldisk.can_fill():
+        print("skipped: a full disk needs root")
+        return
+    prefix.write_settings("[Settings]\nFormVersion=0\nedit1_Text=Hall Ett\nEdit2_Text=Bana 1\nRxSpinEdit1_Value=3\n"
+                          "spMonitor_Value=2\n")
+    app.start(fresh_settings=False)
+    edits = {e.text: e for e in app.edits()}
+    replace_text(app, edits["Bana 1"], "Bana 3")
+    good = settings_bytes().replace(b"Bana 1", b"Bana 3")
+    saved(good, app)
+    with fulldisk.full(prefix.windows_folder(), ["kvintra.ini"]):
+        replace_text(app, edits["3"], "4" * 9)
+        wait_for(lambda: app.display_bands()[1].text == "4" * 9, what="the new number on the display")
+        time.sleep(2)
+        assert not app.error_boxes(), "a failed save showed a box before \"Avsluta\""
+        quit_by_button(app)
+        box = wait_for(app.error_boxes, timeout=30, what="the error box")[0]
+        texts = [c.text for c in app.probe.children(box.hwnd)]
+        assert "Unable to write to kvintra.ini." in texts, texts
+        assert settings_bytes() == good, settings_bytes()
+        assert not os.path.exists(prefix.settings_file() + ".tmp"), "the attempt left its file"
+        app.probe.click([c for c in app.probe.children(box.hwnd) if c.text == "OK"][0].hwnd)
+        wait_for_end(app)
+    assert settings_bytes() == good, settings_bytes()
+
+
+def manage_windows(managed):
+    """Whether Wine's windows are left to a window manager, for the programs started from now on; there is none
+    here, and Wine then waits two seconds at every hide, also at the panel's hide at "Avsluta"."""
+    wine.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y" if managed else "N", "/f")
+
+
+def a_start_right_after_avsluta_runs(app):
+    # A slow end, as on a busy PC: the first copy still runs its loop for two seconds after "Avsluta".
+    manage_windows(True)
+    try:
+        app.start(fresh_settings=False)
+        ending = app.proc
+        quit_by_button(app)
+        time.sleep(0.5)
+        app.proc = wine.start(app.exe)
+        ending.wait(timeout=30)
+    finally:
+        manage_windows(False)
+    app.wait_started()
+    assert app.proc.poll() is None, "the new start ended"
+    assert len(app.displays()) == 1, app.displays()
+    app.quit()
 
 
 def unwritable_file_is_reported(app):
@@ -84,6 +190,10 @@ def unwritable_file_is_reported(app):
     assert os.path.isdir(path) and not os.listdir(path), "something was written"
 
 
+TESTS = (typed_values_come_back, a_kill_loses_nothing_and_a_burst_is_one_write, a_full_disk_leaves_the_last_good_file,
+         a_start_right_after_avsluta_runs, unwritable_file_is_reported)
+
+
 def main():
     args = testing.parse_args()
     app = App(args.exe, args.probe)
@@ -91,15 +201,16 @@ def main():
     # Tests share one Wine prefix: the file must not outlive this one, nor come from another.
     remove_settings(path)
     try:
-        typed_values_come_back(app)
-        unwritable_file_is_reported(app)
+        for test in TESTS:
+            print(test.__name__, flush=True)
+            test(app)
     except AssertionError as e:
         print("FAILED:", e)
         sys.exit(1)
     finally:
         app.quit()
         remove_settings(path)
-    print("2 passed, 0 failed")
+    print("%d passed, 0 failed" % len(TESTS))
 
 
 main()

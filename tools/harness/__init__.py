@@ -16,6 +16,7 @@ By concern:
 - pictures: screenshots and their pixels (screenshot, Image, runs), a menu's lines read from the screen.
 - xscreen: the X screen read and keys pressed straight through Xlib, for what a screenshot is too slow to catch
   (XScreen).
+- fulldisk: a folder of the prefix on a full file system while a program runs (full, can_fill).
 - testing: the frame of a test script (main, parse_args).
 - The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak.
 """

@@ -95,8 +95,12 @@ class App:
         path = prefix.settings_file()
         if fresh_settings and os.path.isfile(path):
             os.remove(path)
-        self.panel_hwnd = None
         self.proc = wine.start(self.exe, own_session=self.own_session)
+        return self.wait_started(display_at, timeout)
+
+    def wait_started(self, display_at=(1025, 1), timeout=None):
+        """Waits until the started program's control panel shows and its display is in place."""
+        self.panel_hwnd = None
         if timeout is None:
             timeout = wine.patience(self.exe, 30)
         placed = (lambda: self.display_at(*display_at)) if display_at else self.display
