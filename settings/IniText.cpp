@@ -11,12 +11,7 @@ bool IsBlank(char c) {
 }
 
 std::string WithoutBlanks(const std::string& s) {
-    size_t begin = 0, end = s.size();
-    while (begin < end && IsBlank(s[begin]))
-        ++begin;
-    while (end > begin && IsBlank(s[end - 1]))
-        --end;
-    return s.substr(begin, end - begin);
+    return TrimWhere(s, IsBlank);
 }
 
 // One line of the text: where it begins, where its content ends (before its "\r\n" or "\n") and where the

@@ -16,13 +16,17 @@ static bool IsBlankCode(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-std::string Trim(const std::string& s) {
+std::string TrimWhere(const std::string& s, bool (*blank)(char c)) {
     size_t first = 0, last = s.size();
-    while (first < last && IsBlankCode(s[first]))
+    while (first < last && blank(s[first]))
         ++first;
-    while (last > first && IsBlankCode(s[last - 1]))
+    while (last > first && blank(s[last - 1]))
         --last;
     return s.substr(first, last - first);
+}
+
+std::string Trim(const std::string& s) {
+    return TrimWhere(s, IsBlankCode);
 }
 
 static int HexDigit(char c) {
