@@ -208,7 +208,7 @@ TEST_F(KontrollWindow, AWrappedLineGoesOnUnderItsOwnText) {
         check += " ord " + longText;
         fact += " fakta " + longText;
     }
-    const std::vector<TReportLine> lines = {{lkResult, "1 sak behöver ses över:"},
+    const std::vector<TReportLine> lines = {{lkResult, "1 sak måste åtgärdas:"},
                                             {lkBlank, ""},
                                             {lkCheck, check},
                                             {lkAdvice, "\tGör så här: " + check.substr(8)},
