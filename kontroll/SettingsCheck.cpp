@@ -77,9 +77,10 @@ void TryWriteBeside(TSettingsFacts& facts) {
     facts.ProbeRemoved = DeleteFileA(path.c_str()) && !FileExists(path);
 }
 
-// The file itself, opened as the save's replacement of it needs: for writing and deleting, and alone, since
-// the system replaces no file that another program has open, whatever that program shares. Nothing is
-// written, so its bytes and its time of last write stay.
+// The file itself, opened as the save's replacement of it needs: for writing and deleting, and alone, since a
+// file that another program has open is not replaced, whatever that program shares (Wine refuses it; Windows
+// allows it only to a rename with POSIX semantics). Nothing is written, so its bytes and its time of last
+// write stay.
 void TryOpenForWrite(TSettingsFacts& facts) {
     if (!facts.Exists) return;
     // A program without elevation would get a copy of the file in its VirtualStore for the open, and the
@@ -97,7 +98,7 @@ void TryOpenForWrite(TSettingsFacts& facts) {
         return;
     }
     facts.OpenError = error;
-    facts.Open = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? foHeld : foRefused;
+    facts.Open = error == ERROR_SHARING_VIOLATION ? foHeld : foRefused;
 }
 } // namespace
 

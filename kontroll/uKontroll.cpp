@@ -175,7 +175,7 @@ void TfrmKontroll::RunCheck() {
     FExitCode = ReportExitCode(results);
     ShowReport(lines,
                (saved ? "Rapporten är sparad i " : "Rapporten kunde inte sparas i ") + path +
-                   "\r\nKlicka på \"Kopiera\" och klistra in texten i ett mejl till den som hjälper er "
-                   "med Kvintra.");
+                   "\r\nNär något inte fungerar: klicka på \"Kopiera\" och skicka texten i ett mejl till den "
+                   "som hjälper er med Kvintra.");
     BringToFront();
 }

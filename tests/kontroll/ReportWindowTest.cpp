@@ -8,8 +8,8 @@
 namespace {
 
 constexpr const char* kSaved =
-    "Rapporten är sparad i C:\\users\\root\\Temp\\kvintra-kontroll.txt\r\nKlicka på "
-    "\"Kopiera\" och klistra in texten i ett mejl till den som hjälper er med Kvintra.";
+    "Rapporten är sparad i C:\\users\\root\\Temp\\kvintra-kontroll.txt\r\nNär något inte "
+    "fungerar: klicka på \"Kopiera\" och skicka texten i ett mejl till den som hjälper er med Kvintra.";
 
 // What the check finds on the suite's desktop under Wine: run as administrator, neither Tahoma nor Arial.
 TCheckFacts AsUnderWine() {
