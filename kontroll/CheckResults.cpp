@@ -1,9 +1,11 @@
 // The report's wording: each check as a plain line, what to do where it is not OK, and the facts behind it.
 #include "CheckResults.h"
+#include "app/MainLayout.h"
 #include "app/Placement.h"
 #include "framework/core/TextUtil.h"
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 // Indexed by the values of the enumerations.
@@ -86,13 +88,47 @@ std::string StoredValuesFact(const TStoredValues& v) {
            ", numret " + v.Number + " och skärm " + std::to_string(v.Monitor);
 }
 
+std::string ErrorFact(unsigned long error) {
+    return "Windows-fel " + std::to_string(error);
+}
+
+// The folder that holds the file: C:\Windows for C:\Windows\kvintra.ini.
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('\\'));
+}
+
+std::string FileFact(const TSettingsFacts& f) {
+    std::string state = f.Folder   ? "en mapp, ingen fil"
+                        : f.Exists ? "finns"
+                                   : "finns inte än; Kvintra skapar den när något ändras eller vid Avsluta";
+    if (f.Exists && !f.Readable) state += ", kunde inte öppnas för läsning";
+    if (f.ReadOnly) state += ", skrivskyddad";
+    if (f.Open == foOpened) state += ", kan öppnas för skrivning";
+    return "Fil: " + f.Path + " (" + state + ")";
+}
+
 std::vector<std::string> SettingsFacts(const TSettingsFacts& f) {
-    std::vector<std::string> facts = {
-        "Fil: " + f.Path + (f.Exists ? " (finns)" : " (finns inte än; den skapas vid Avsluta)"),
-        StoredValuesFact(f.Values)};
+    std::vector<std::string> facts = {FileFact(f), StoredValuesFact(f.Values)};
+    switch (f.Open) {
+    case foHeld:
+        facts.push_back("Ett annat program har filen öppen, så den kan inte ersättas: " +
+                        ErrorFact(f.OpenError));
+        break;
+    case foRefused:
+        facts.push_back("Filen kunde inte öppnas för skrivning: " + ErrorFact(f.OpenError));
+        break;
+    case foWouldCopy:
+        facts.push_back(
+            "Filen öppnades inte för skrivning: Windows skulle då lägga en kopia av den i VirtualStore");
+        break;
+    case foNotTried:
+    case foOpened:
+        break;
+    }
     if (f.RestoreWrote) facts.push_back("Filens innehåll eller tid ändrades medan den lästes");
     if (!f.ProbeWritten) {
-        facts.push_back("Provfilen " + f.ProbeName + " kunde inte skrivas i samma mapp");
+        facts.push_back("Provfilen " + f.ProbeName +
+                        " kunde inte skrivas i samma mapp: " + ErrorFact(f.ProbeError));
     } else {
         facts.push_back("Provfilen " + f.ProbeName + " i samma mapp skrevs" +
                         (f.ProbeRemoved ? " och togs bort" : " men kunde inte tas bort"));
@@ -103,6 +139,41 @@ std::vector<std::string> SettingsFacts(const TSettingsFacts& f) {
     }
     if (f.VirtualStoreCopy && !f.Redirected) facts.push_back("En äldre kopia finns i " + f.VirtualStorePath);
     return facts;
+}
+
+// Why Kvintra's save would fail (it writes the new bytes into a file beside kvintra.ini and then puts that
+// file in its place), and what to do about it; nothing where the save can go through.
+struct TSaveBlock {
+    std::string Reason; // ends the sentence "Kvintra kan inte spara inställningarna, eftersom ..."
+    std::string Advice;
+};
+
+std::optional<TSaveBlock> SaveBlock(const TSettingsFacts& f) {
+    if (f.Folder)
+        return TSaveBlock{
+            "det ligger en mapp med namnet " + std::string(kSettingsFileName) + " där filen ska vara",
+            "Be den som sköter datorn att ta bort mappen " + f.Path + ". Kvintra gör sedan en ny fil där."};
+    if (f.ReadOnly)
+        return TSaveBlock{
+            "filen är skrivskyddad",
+            "Högerklicka på filen " + f.Path +
+                " i Utforskaren och välj \"Egenskaper\". Ta bort bocken vid \"Skrivskyddad\" och "
+                "klicka på \"OK\". Går det inte, be den som sköter datorn om hjälp."};
+    if (f.Open == foHeld)
+        return TSaveBlock{
+            "ett annat program har filen öppen",
+            "Starta om datorn och kör kontrollen igen. Kommer felet tillbaka, be den som sköter "
+            "datorn ta reda på vilket program som har filen öppen."};
+    if (f.Open == foRefused)
+        return TSaveBlock{"filen inte får ändras",
+                          "Be den som sköter datorn om rätt att ändra filen " + f.Path + "."};
+    if (f.ProbeWritten) return std::nullopt;
+    if (f.ProbeError == ERROR_DISK_FULL || f.ProbeError == ERROR_HANDLE_DISK_FULL)
+        return TSaveBlock{"hårddisken är full", "Ta bort filer som inte behövs, så att det blir plats på "
+                                                "hårddisken, eller be den som sköter datorn om hjälp."};
+    return TSaveBlock{"det inte går att skapa filer i mappen " + FolderOf(f.Path),
+                      "Be den som sköter datorn om rätt att skapa och ändra filer i mappen " +
+                          FolderOf(f.Path) + "."};
 }
 
 std::string PressFact(const TKeyFacts& f) {
@@ -128,7 +199,8 @@ std::string PressFact(const TKeyFacts& f) {
 TCheckResult KeyVerdict(const TKeyFacts& f) {
     const std::string key = f.Name + " (" + f.Does + "): ";
     if (f.Hold == khNone)
-        return {vError, key + "fungerar inte på den här datorn: ett annat program har tangenten.",
+        return {vError,
+                key + "fungerar inte på den här datorn, eftersom ett annat program har tagit tangenten.",
                 kUseArrows};
     switch (f.Try) {
     case ktSent:
@@ -143,16 +215,19 @@ TCheckResult KeyVerdict(const TKeyFacts& f) {
                 "Kör kontrollen igen. " + std::string(kSendReport)};
     }
     if (!f.HandlerMs)
-        return {vError, key + "fungerar inte på den här datorn: ett tryck nådde aldrig Kvintra.", kUseArrows};
+        return {vError,
+                key + "fungerar inte på den här datorn, eftersom ett tryck aldrig når fram till Kvintra.",
+                kUseArrows};
     if (f.ReachedWindow)
         return {vError,
-                key + "når Kvintra, men också programmet som är framme, och det gör sitt eget med tangenten.",
+                key + "når Kvintra, men också det program som används just då, och det gör något eget med "
+                      "tangenten.",
                 kUseArrows};
     if (f.Minimised)
         return {vError, key + "når Kvintra, men Windows minimerar också fönstren på skärmen.", kUseArrows};
     if (*f.HandlerMs > kKeyDeadlineMs)
         return {vWarning, key + "fungerar, men numret ändras först en stund efter trycket.",
-                "Stäng program som inte behövs vid disken. " + std::string(kSendReport)};
+                "Stäng program som inte behövs på datorn. " + std::string(kSendReport)};
     return {vOk, key + "fungerar; ett tryck når Kvintra och inget annat program."};
 }
 
@@ -168,14 +243,14 @@ std::string RectText(const TRectBounds& r) {
 }
 
 TCheckResult WindowsResult(const TWindowsFacts& f) {
-    std::string plain = "Windows: " + WindowsName(f) + (f.Windows64 ? " (64-bitars)" : " (32-bitars)");
-    if (!f.Wine.empty()) plain += " under Wine " + f.Wine;
+    const std::string plain = "Windows: " + WindowsName(f) + (f.Windows64 ? " (64-bitars)" : " (32-bitars)");
+    std::string version =
+        "Version " + std::to_string(f.Major) + "." + std::to_string(f.Minor) + "." + std::to_string(f.Build);
+    if (!f.Wine.empty()) version += " under Wine " + f.Wine;
     return {vOk,
             plain + ". Kvintra kan köras här.",
             "",
-            {"Version " + std::to_string(f.Major) + "." + std::to_string(f.Minor) + "." +
-             std::to_string(f.Build) + "; kontrollen är ett " + std::to_string(f.ProgramBits) +
-             "-bitarsprogram"}};
+            {version + "; kontrollen är ett " + std::to_string(f.ProgramBits) + "-bitarsprogram"}};
 }
 
 TCheckResult ElevationResult(TElevation elevation) {
@@ -188,15 +263,15 @@ TCheckResult ElevationResult(TElevation elevation) {
     case elYes:
         return {
             vWarning,
-            "Administratör: kontrollen körs som administratör och ser då inte samma tangenter och "
-            "inställningsfil som Kvintra gör vid en vanlig start.",
-            "Starta kontrollen som vanlig användare: dubbelklicka på filen, inte \"Kör som "
-            "administratör\".",
+            "Administratör: kontrollen startades som administratör, men Kvintra startas som vanlig "
+            "användare. Tangenterna och inställningsfilen kan därför fungera annorlunda för Kvintra än här.",
+            "Stäng kontrollen och starta den igen som vanlig användare: dubbelklicka på filen, och välj "
+            "inte \"Kör som administratör\".",
             {"Förhöjd behörighet: ja, för just den här starten; användaren har också en vanlig behörighet"}};
     case elAlways:
         return {vOk,
-                "Administratör: Windows kör alla program som administratör för den här användaren, Kvintra "
-                "också, så kontrollen ser det som Kvintra ser.",
+                "Administratör: Windows startar alla program som administratör för den här användaren, "
+                "även Kvintra, så kontrollen provar på samma villkor som Kvintra.",
                 "",
                 {"Förhöjd behörighet: ja, i alla program (kontroll av användarkonto avstängd, eller det "
                  "inbyggda administratörskontot)"}};
@@ -204,7 +279,7 @@ TCheckResult ElevationResult(TElevation elevation) {
         break;
     }
     return {vOk,
-            "Administratör: okänt om kontrollen körs som administratör.",
+            "Administratör: kontrollen kunde inte se om den körs som administratör.",
             "",
             {"Förhöjd behörighet: kunde inte läsas"}};
 }
@@ -214,19 +289,21 @@ TCheckResult DpiResult(const TDpiFacts& f, const std::vector<TMonitorFacts>& mon
     switch (f.Awareness) {
     case aePerMonitorV2:
     case aePerMonitor:
-        return {vOk, "Skärmskala: Kvintra ritar skarpt i varje skärms skala.", "", facts};
+        return {vOk,
+                "Skärmskala: Kvintras texter blir skarpa på alla skärmar, vilken skala skärmarna än har.", "",
+                facts};
     case aeSystem:
         if (f.PerMonitorOffered && MixedScales(monitors))
             return {
                 vWarning,
-                "Skärmskala: skärmarna har olika skala, och på den ena förstorar Windows Kvintras fönster, "
-                "så att de blir suddiga.",
-                "Ge skärmarna samma skala i Windows skärminställningar.", facts};
+                "Skärmskala: skärmarna har olika skala, och på en av dem förstorar Windows Kvintras fönster "
+                "så att texten blir suddig.",
+                "Ställ in samma skala på alla skärmar i Windows skärminställningar.", facts};
         return {vOk,
                 f.PerMonitorOffered
-                    ? "Skärmskala: alla skärmar har samma skala, och Kvintra ritar skarpt i den."
-                    : "Skärmskala: den här Windows har en skala för alla skärmar, och Kvintra "
-                      "ritar skarpt i den.",
+                    ? "Skärmskala: alla skärmar har samma skala, så Kvintras texter blir skarpa."
+                    : "Skärmskala: den här Windows-versionen har samma skala för alla skärmar, så Kvintras "
+                      "texter blir skarpa.",
                 "", facts};
     case aeUnaware:
         if (AnyScaled(monitors))
@@ -234,18 +311,18 @@ TCheckResult DpiResult(const TDpiFacts& f, const std::vector<TMonitorFacts>& mon
                     "Skärmskala: Windows förstorar Kvintras fönster på skärmar med skala över 100 %, så att "
                     "texten blir suddig.",
                     "Ställ skärmarnas skala på 100 % i Windows skärminställningar.", facts};
-        return {vOk, "Skärmskala: alla skärmar har skala 100 %, och Kvintra ritar skarpt i den.", "", facts};
+        return {vOk, "Skärmskala: alla skärmar har skalan 100 %, så Kvintras texter blir skarpa.", "", facts};
     case aeUnknown:
         break;
     }
-    return {vWarning, "Skärmskala: kontrollen kunde inte läsa hur Kvintra ritar i skärmarnas skala.",
+    return {vWarning, "Skärmskala: kontrollen kunde inte ta reda på om Kvintras texter blir skarpa.",
             kSendReport, facts};
 }
 
 TCheckResult MonitorsResult(const std::vector<TMonitorFacts>& monitors) {
     if (monitors.empty())
         return {vError,
-                "Skärmar: Windows anger ingen skärm, så storskärmen kan inte visas.",
+                "Skärmar: Windows hittar ingen skärm, så storskärmen kan inte visas.",
                 kNoMonitorAdvice,
                 {"Ingen skärm i Windows lista"}};
     std::vector<std::string> facts;
@@ -254,7 +331,7 @@ TCheckResult MonitorsResult(const std::vector<TMonitorFacts>& monitors) {
     if (monitors.size() >= 2)
         return {vOk,
                 "Skärmar: " + std::to_string(monitors.size()) +
-                    ", så storskärmen och kontrollpanelen får var sin.",
+                    ", så storskärmen och kontrollpanelen får var sin skärm.",
                 "", facts};
     return {vWarning,
             "Skärmar: bara 1, så storskärmen täcker hela skärmen och kontrollpanelen ligger framför den.",
@@ -298,11 +375,16 @@ TCheckResult SettingsResult(const TSettingsFacts& f) {
                 "Inställningsfil: läsningen ändrade filen, så Kvintra skulle skriva om inställningarna vid "
                 "varje start.",
                 kSendReport, facts};
-    if (!f.ProbeWritten)
-        return {vError,
-                "Inställningsfil: Kvintra får inte skriva i mappen och kan inte spara inställningarna; vid "
-                "Avsluta visas då rutan \"Unable to write to kvintra.ini.\"",
-                "Be den som sköter datorn om rätt att skriva filen " + f.Path + ".", facts};
+    if (const std::optional<TSaveBlock> block = SaveBlock(f)) {
+        const std::string can = f.Exists && f.Readable ? "Kvintra kan läsa inställningarna men inte spara dem"
+                                                       : "Kvintra kan inte spara inställningarna";
+        return {
+            vError,
+            "Inställningsfil: " + can + ", eftersom " + block->Reason +
+                ". Det du skriver eller ändrar i kontrollpanelen går därför förlorat vid \"Avsluta\", och "
+                "rutan \"Unable to write to kvintra.ini.\" visas.",
+            block->Advice, facts};
+    }
     const std::string plain = f.Redirected
                                   ? "Inställningsfil: Kvintra kan läsa och spara sina inställningar, "
                                     "i en mapp som hör till den här Windows-användaren."
@@ -327,13 +409,12 @@ TCheckResult FontsResult(const std::vector<TFontFacts>& fonts) {
     }
     if (missing.empty())
         return {vOk, "Typsnitt: " + Listed(all) + " finns, så texterna får sina rätta mått.", "", facts};
-    return {
-        vWarning,
-        "Typsnitt: " + Listed(missing) +
-            " saknas, så Kvintras texter kan se annorlunda ut och få andra mått.",
-        "Inget måste göras, Kvintra fungerar ändå. Om en text inte får plats, skicka rapporten till den som "
-        "hjälper er med Kvintra.",
-        facts};
+    return {vWarning,
+            "Typsnitt: " + Listed(missing) +
+                " saknas på datorn. Kvintra fungerar ändå, men texterna kan se lite annorlunda ut.",
+            "Om en text inte får plats i kontrollpanelen eller på storskärmen, skicka rapporten till den som "
+            "hjälper er med Kvintra.",
+            facts};
 }
 
 TCheckResult TrayResult(const TTrayFacts& f) {
@@ -344,8 +425,9 @@ TCheckResult TrayResult(const TTrayFacts& f) {
                 {"En testikon kunde inte läggas till i meddelandefältet"}};
     if (!f.Removed)
         return {vWarning,
-                "Ikonen vid klockan: kan visas, men kontrollens testikon blev kvar.",
-                "Inget behöver göras: den försvinner när musen förs över den.",
+                "Ikonen vid klockan: kan visas. Kontrollens testikon blev kvar, men den försvinner när musen "
+                "förs över den, så inget behöver göras.",
+                "",
                 {"En testikon lades till i meddelandefältet men kunde inte tas bort"}};
     return {vOk,
             "Ikonen vid klockan: kan visas, så en dold kontrollpanel går att ta fram igen.",

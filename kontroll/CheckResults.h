@@ -6,11 +6,12 @@
 #include <vector>
 
 // One check as the report tells it: a line that an operator understands (what was checked and what was
-// found), what to do where it is not OK, and the technical facts behind it for whoever helps the hall.
+// found), what to do where it is not OK and something can be done, and the technical facts behind it for
+// whoever helps the hall.
 struct TCheckResult {
     TVerdict Verdict = vOk;
     std::string Plain;              // begins with what was checked: "Skärmar: ..."
-    std::string Advice;             // empty where the check is OK
+    std::string Advice;             // empty where the check is OK, or where nothing needs doing
     std::vector<std::string> Facts; // at least one
 };
 

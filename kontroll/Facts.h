@@ -43,15 +43,31 @@ struct TStoredValues {
     int Monitor = 0;
 };
 
+// How the existing settings file took an open for writing with the right to replace it, alone, as the save's
+// replacement of it needs; nothing is written.
+enum TFileOpen {
+    foNotTried,  // no file, or a folder in its place
+    foOpened,    // it can be written and replaced
+    foHeld,      // another program has it open
+    foRefused,   // no right to change it, or the system refuses every change
+    foWouldCopy, // not tried: Windows would put a copy of it into VirtualStore for the open
+};
+
 struct TSettingsFacts {
-    std::string Path; // where the profile functions keep kvintra.ini
-    bool Exists = false;
+    std::string Path;      // where the profile functions keep kvintra.ini
+    bool Exists = false;   // a file of that name, not a folder
+    bool Folder = false;   // a folder has the file's name
+    bool Readable = false; // the file opened for reading
+    bool ReadOnly = false; // the file has the read-only attribute
+    TFileOpen Open = foNotTried;
+    unsigned long OpenError = 0; // the system's error where the open failed
     TStoredValues Values;
     // The file's bytes or time changed while it was restored (or it appeared).
     bool RestoreWrote = false;
-    // A file of another name beside it, written and removed again.
+    // A file of another name beside it, written, flushed and removed again.
     std::string ProbeName;
     bool ProbeWritten = false;
+    unsigned long ProbeError = 0; // the system's error where the probe was not written
     bool ProbeRemoved = false;
     // Where Windows keeps this user's redirected copy of the file, and whether the written probe went there.
     std::string VirtualStorePath;

@@ -6,9 +6,9 @@
 
 // What a line of the report is, for the window that shows it: its layer and its indent follow from it.
 enum TLineKind {
-    lkResult,  // the first line: "Allt fungerar." or "2 saker behöver ses över:"
+    lkResult,  // the first line: whether Kvintra can be used, and how many things follow
     lkBlank,   // between the parts
-    lkHeading, // "Alla kontroller:"
+    lkHeading, // "Bra att känna till:", "Alla kontroller:"
     lkCheck,   // a check's verdict word, a tab, its plain line
     lkAdvice,  // a tab, then what to do
     lkFact,    // two tabs, then one technical fact
@@ -23,9 +23,11 @@ struct TReportLine {
 // (Kvintra was running, or the window closed before the check ran).
 constexpr int kExitNoError = 0, kExitError = 1, kExitNotChecked = 2;
 
-// "Allt fungerar.", "1 sak behöver ses över:", "2 saker behöver ses över:".
+// Whether Kvintra can be used, counted from the verdicts: "Allt fungerar." where every check is OK;
+// "Kvintra fungerar. 2 saker är bra att känna till:" where there are warnings only; "1 sak måste åtgärdas:"
+// where a check found an error, counting the errors alone.
 std::string ResultLine(const std::vector<TCheckResult>& results);
-// The result line; the checks that are not OK, each with what to do; then every check with its facts.
+// The result line; the errors, then the warnings, each with what to do; then every check with its facts.
 std::vector<TReportLine> ReportLines(const std::vector<TCheckResult>& results);
 // The report of a run that found Kvintra running and checked nothing: one line on what to do.
 std::vector<TReportLine> KvintraRunningReport();

@@ -1,4 +1,5 @@
-// Restores the control panel's stored fields through the program's own settings store, and tries the folder.
+// Restores the control panel's stored fields through the program's own settings store, and tries the folder
+// and the file itself.
 #include "SettingsCheck.h"
 #include "app/MainLayout.h"
 #include "app/SettingsStore.h"
@@ -56,21 +57,48 @@ std::string VirtualStoreFolder() {
     return std::string(local) + "\\VirtualStore" + windows.substr(windows.find('\\'));
 }
 
-// A file of another name beside kvintra.ini: written, looked for in VirtualStore, removed.
+// A file of another name beside kvintra.ini, as the save writes its new bytes beside it first: written,
+// flushed, looked for in VirtualStore, removed.
 void TryWriteBeside(TSettingsFacts& facts) {
     facts.ProbeName = "kvintra-kontroll-" + std::to_string(GetCurrentProcessId()) + ".tmp";
     const std::string path = WindowsDirectory() + "\\" + facts.ProbeName;
     {
         ScopedHandle file(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return;
         const char text[] = "kvintra-kontroll\r\n";
         DWORD written = 0;
-        facts.ProbeWritten = WriteFile(file.Get(), text, sizeof(text) - 1, &written, nullptr) && written > 0;
+        facts.ProbeWritten = file && WriteFile(file.Get(), text, sizeof(text) - 1, &written, nullptr) &&
+                             written == sizeof(text) - 1 && FlushFileBuffers(file.Get());
+        if (!facts.ProbeWritten) facts.ProbeError = GetLastError();
+        if (!file) return;
     }
     const std::string store = VirtualStoreFolder();
     facts.Redirected = !store.empty() && FileExists(store + "\\" + facts.ProbeName);
     facts.ProbeRemoved = DeleteFileA(path.c_str()) && !FileExists(path);
+}
+
+// The file itself, opened as the save's replacement of it needs: for writing and deleting, and alone, since a
+// file that another program has open is not replaced, whatever that program shares (Wine refuses it; Windows
+// allows it only to a rename with POSIX semantics). Nothing is written, so its bytes and its time of last
+// write stay.
+void TryOpenForWrite(TSettingsFacts& facts) {
+    if (!facts.Exists) return;
+    // A program without elevation would get a copy of the file in its VirtualStore for the open, and the
+    // check would leave it there: the probe that went there already tells whether the save can write.
+    if (facts.Redirected && !facts.VirtualStoreCopy) {
+        facts.Open = foWouldCopy;
+        return;
+    }
+    const HANDLE opened = CreateFileA(facts.Path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = GetLastError();
+    ScopedHandle file(opened);
+    if (file) {
+        facts.Open = foOpened;
+        return;
+    }
+    facts.OpenError = error;
+    facts.Open = error == ERROR_SHARING_VIOLATION ? foHeld : foRefused;
 }
 } // namespace
 
@@ -95,13 +123,20 @@ TStoredValues RestoreStoredValues() {
 TSettingsFacts CheckSettings() {
     TSettingsFacts facts;
     facts.Path = StoredSettingsPath();
+    const DWORD attributes = GetFileAttributesA(facts.Path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        facts.Folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        facts.Exists = !facts.Folder;
+        facts.ReadOnly = facts.Exists && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    }
     const TFileStamp before = StampOf(facts.Path);
-    facts.Exists = before.Exists;
+    facts.Readable = before.Exists;
     facts.Values = RestoreStoredValues();
     facts.RestoreWrote = !(StampOf(facts.Path) == before);
     const std::string store = VirtualStoreFolder();
     if (!store.empty()) facts.VirtualStorePath = store + "\\" + kSettingsFileName;
     facts.VirtualStoreCopy = !store.empty() && FileExists(facts.VirtualStorePath);
     TryWriteBeside(facts);
+    TryOpenForWrite(facts);
     return facts;
 }

@@ -1,5 +1,5 @@
-// The settings file as the program meets it: where it is, what a restore gives, and whether its folder takes
-// a write.
+// The settings file as the program meets it: where it is, what a restore gives, and whether the file and its
+// folder take the save.
 #pragma once
 #include "Facts.h"
 
@@ -10,6 +10,7 @@ std::string StoredSettingsPath();
 // program fills them at start. The file is only read.
 TStoredValues RestoreStoredValues();
 
-// Everything the report's settings line tells: the restore, watched for any write, and a file of another
-// name written and removed beside kvintra.ini.
+// Everything the report's settings line tells: the file's kind and attributes, the restore, watched for any
+// write, a file of another name written and removed beside kvintra.ini, and kvintra.ini itself opened for
+// writing without a byte written.
 TSettingsFacts CheckSettings();

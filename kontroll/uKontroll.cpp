@@ -153,11 +153,18 @@ void TfrmKontroll::ShowReport(const std::vector<TReportLine>& lines, const std::
     FitReport();
 }
 
+void TfrmKontroll::ShowKvintraRunning() {
+    // Nothing to copy and no report file to name: the one instruction stands alone.
+    Button1->Hide();
+    lbRapport->Hide();
+    ShowReport(KvintraRunningReport(), "");
+}
+
 // Kvintra running holds the keys and may write the settings file at any time: nothing is tried then.
 void TfrmKontroll::RunCheck() {
     if (KvintraRunning()) {
         // On the screen only: the report file keeps the last full report, the one the hall may send.
-        ShowReport(KvintraRunningReport(), "");
+        ShowKvintraRunning();
         BringToFront();
         return;
     }
@@ -166,7 +173,9 @@ void TfrmKontroll::RunCheck() {
     const std::string path = ReportFilePath();
     const bool saved = WriteReportFile(path, ReportText(lines));
     FExitCode = ReportExitCode(results);
-    ShowReport(lines, (saved ? "Rapporten är sparad i " : "Rapporten kunde inte sparas i ") + path +
-                          "\r\nKopiera och skicka texten när något inte fungerar vid disken.");
+    ShowReport(lines,
+               (saved ? "Rapporten är sparad i " : "Rapporten kunde inte sparas i ") + path +
+                   "\r\nNär något inte fungerar: klicka på \"Kopiera\" och skicka texten i ett mejl till den "
+                   "som hjälper er med Kvintra.");
     BringToFront();
 }

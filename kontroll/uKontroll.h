@@ -24,6 +24,9 @@ class TfrmKontroll : public TForm {
     // Shows a report, and under it what became of the report file (empty where none was written); the window
     // grows to show the whole report where its monitor has the room.
     void ShowReport(const std::vector<TReportLine>& lines, const std::string& savedAt);
+    // Kvintra runs, so nothing was checked: only how to end it, without the copy button and the report's
+    // place.
+    void ShowKvintraRunning();
 
     // The program's exit code (ReportLines.h): "nothing was checked" until the check has run.
     int ExitCode() const { return FExitCode; }

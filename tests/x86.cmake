@@ -50,9 +50,9 @@ kvintra_add_python_test(x86_blackbox_hotkeys ${CMAKE_CURRENT_SOURCE_DIR}/blackbo
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
 kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py
                         ${x86_blackbox})
-# The field check of the release, alone on the desktop.
+# The field check of the release, alone on the desktop, and with a settings file that no one may change.
 kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
-                        --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone)
+                        --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone,unchangeable)
 # The display laid out for a TV of another size than the operator's screen.
 kvintra_add_python_test(x86_blackbox_band_fit ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/band_fit_test.py ${x86_blackbox}
                         --cases hd-tv-beside-full-hd)

@@ -1,7 +1,9 @@
-"""kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, and while
-Kvintra runs. Its report window is read, its report file checked, and nothing of it may stay behind."""
+"""kvintra-kontroll.exe from outside: alone, with Windows key + Home held by another program, with a settings
+file that no one may change, and while Kvintra runs. Its report window is read, its report file checked, and
+nothing of it may stay behind."""
+import contextlib
 import os
-import re
+import subprocess
 
 from harness import prefix, testing, wine
 from harness.pictures import screenshot
@@ -17,25 +19,30 @@ END_TO_END = "det aktiva f\xf6nstret fick det inte, och inget f\xf6nster minimer
 RUNNING = ("Kvintra k\xf6rs: avsluta det med \"Avsluta\" i menyn p\xe5 Kvintras ikon vid klockan och k\xf6r sedan "
            "kontrollen igen.")
 HEADING = "Alla kontroller:"
+# Over the warnings where errors come first.
+GOOD_TO_KNOW = "Bra att k\xe4nna till:"
 ADVICE = "\tG\xf6r s\xe5 h\xe4r: "
 # The exit code of a run that checked nothing (Kvintra running); see the read-me.
 NOT_CHECKED = 2
-# Under Wine the check runs as administrator, and the suite's prefix has neither Tahoma nor Arial.
+# Under Wine the check runs as administrator, and the suite's prefix has neither Tahoma nor Arial: warnings, so
+# Kvintra can be used.
 NOT_OK_UNDER_WINE = ["Administrat\xf6r:", "Typsnitt:"]
+RESULT_UNDER_WINE = "Kvintra fungerar. 2 saker \xe4r bra att k\xe4nna till:"
 
 
 class Report:
-    """The report file's text in its parts: the result line, the checks listed under it with what to do, and
-    every check with its facts."""
+    """The report file's text in its parts: the result line, the checks listed under it, each with what to do
+    where something can be done, and every check with its facts."""
 
     def __init__(self, text):
         assert text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), repr(text)
         self.lines = text[:-2].split("\r\n")
         self.result = self.lines[0]
         heading = self.lines.index(HEADING)
-        self.listed = [l for l in self.lines[1:heading] if l and not l.startswith("\t")]
+        self.listed = [l for l in self.lines[1:heading] if "\t" in l and not l.startswith("\t")]
         self.advice = [l for l in self.lines[1:heading] if l.startswith(ADVICE)]
-        assert len(self.advice) == len(self.listed), self.lines[:heading]
+        assert all(l in self.listed or l in ("", GOOD_TO_KNOW) or l in self.advice
+                   for l in self.lines[1:heading]), self.lines[:heading]
         self.checks = []  # (verdict, plain line, facts)
         for line in self.lines[heading + 1:]:
             if line.startswith("\t\t"):
@@ -74,6 +81,8 @@ class Check:
             self.window = wait_for(self.finished_window, timeout=self.patience, what="the check's report")
             # As the probe reads a window's text: line ends and tabs as spaces, the first 1023 characters.
             self.shown = self.report_control().text
+            self.visible_besides_report = [c for c in self.app.probe.children(self.window.hwnd)
+                                           if c.visible and c.cls != REPORT_CLASS]
             self.report_path = self.saved_at()
             if self.report_path:
                 with open(prefix.unix_path(self.report_path), "rb") as f:
@@ -124,10 +133,9 @@ def left_nothing(app, check):
 def a_healthy_report(check, home_held):
     assert check.report_path.lower().endswith("\\temp\\kvintra-kontroll.txt"), check.report_path
     report = check.report
-    # The first line counts exactly the checks that are not OK, and the list under it names them.
+    # The first line says that Kvintra works and counts the warnings, and the list under it names them.
     not_ok = report.not_ok()
-    count = int(re.fullmatch(r"(\d+) saker beh\xf6ver ses \xf6ver:", report.result).group(1))
-    assert count == len(not_ok) == len(NOT_OK_UNDER_WINE), (report.result, not_ok)
+    assert report.result == RESULT_UNDER_WINE, (report.result, not_ok)
     assert report.listed == not_ok, (report.listed, not_ok)
     assert [line.split("\t", 1)[1].split(" ", 1)[0] for line in not_ok] == NOT_OK_UNDER_WINE, not_ok
     assert all(line.startswith("VARNING\t") for line in not_ok), not_ok
@@ -137,7 +145,8 @@ def a_healthy_report(check, home_held):
 
     report.expect_ok("Sk\xe4rmar:", "Sk\xe4rm 1: 1024 \xd7 768 med \xf6vre v\xe4nstra h\xf6rnet i 0, 0",
                      "Sk\xe4rm 2: 1280 \xd7 1024 med \xf6vre v\xe4nstra h\xf6rnet i 1024, 0")
-    report.expect_ok("Inst\xe4llningsfil:", "C:\\windows\\kvintra.ini (finns)", "\"Hall Ett\"", "numret 17")
+    report.expect_ok("Inst\xe4llningsfil:", "C:\\windows\\kvintra.ini (finns, kan \xf6ppnas f\xf6r skrivning)",
+                     "\"Hall Ett\"", "numret 17")
     report.expect_ok("Storsk\xe4rmen:", "1278 \xd7 1022 med \xf6vre v\xe4nstra h\xf6rnet i 1025, 1")
     _, home = report.expect_ok("Windows+Home", END_TO_END)
     assert any(fact.startswith("Upptagen") for fact in home) == home_held, home
@@ -170,6 +179,39 @@ def with_windows_home_held(app, args):
         holder.close()
 
 
+@contextlib.contextmanager
+def immutable(path):
+    """The file unchangeable for as long as the block runs, even for root (who ignores the read-only attribute
+    and the file's mode), and changeable again after it, whatever happened in it."""
+    subprocess.run(["chattr", "+i", path], check=True)
+    try:
+        yield
+    finally:
+        subprocess.run(["chattr", "-i", path], check=True)
+
+
+def with_the_file_unchangeable(app, args):
+    prefix.write_settings(SETTINGS)
+    with immutable(prefix.settings_file()):
+        before = prefix.settings_stamp()
+        check = Check(app, args.kontroll)
+        assert prefix.settings_stamp() == before, "the check changed kvintra.ini"
+    report = check.report
+    verdict, plain, facts = report.check("Inst\xe4llningsfil:")
+    assert verdict == "FEL", (verdict, plain)
+    assert "kan l\xe4sa inst\xe4llningarna men inte spara dem" in plain, plain
+    assert any(fact.startswith("Filen kunde inte \xf6ppnas f\xf6r skrivning") for fact in facts), facts
+    # One thing to put right, listed first, and the warnings under a heading of their own.
+    assert report.result == "1 sak m\xe5ste \xe5tg\xe4rdas:", report.result
+    assert report.listed == ["FEL\t" + plain] + [l for l in report.not_ok() if l.startswith("VARNING\t")], \
+        report.listed
+    assert report.lines.index(GOOD_TO_KNOW) < report.lines.index(report.listed[1]), report.lines
+    assert ADVICE + "Be den som sk\xf6ter datorn om r\xe4tt att \xe4ndra filen C:\\windows\\kvintra.ini." in report.lines
+    assert check.exit_code == 1, check.exit_code
+    assert check.shown.startswith(report.result), check.shown[:80]
+    left_nothing(app, check)
+
+
 def report_file_stamp(check):
     path = prefix.unix_path(check.report_path)
     with open(path, "rb") as f:
@@ -190,6 +232,8 @@ def while_kvintra_runs(app, args):
     # One line on the screen on how to end Kvintra, no verdict, no report file, and "nothing was checked".
     assert check.shown.strip() == RUNNING, check.shown
     assert check.report_path is None and check.report is None
+    # Nothing to copy, and no label where the report's place would be.
+    assert not check.visible_besides_report, check.visible_besides_report
     assert check.exit_code == NOT_CHECKED, check.exit_code
     assert report_file_stamp(earlier) == report_before, "the check wrote over the earlier report"
     left_nothing(app, check)
@@ -204,7 +248,8 @@ def while_kvintra_runs(app, args):
     app.quit()
 
 
-CASES = {"alone": alone, "holder": with_windows_home_held, "running": while_kvintra_runs}
+CASES = {"alone": alone, "holder": with_windows_home_held, "unchangeable": with_the_file_unchangeable,
+         "running": while_kvintra_runs}
 
 
 def test(app, args):

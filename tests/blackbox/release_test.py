@@ -13,11 +13,12 @@ from harness import peread
 
 # What the operator must find in the read-me, as Windows-1252 text.
 README_MUST_NAME = ["Windows+Home", "Windows+End", "Byt skärm", "Avsluta", "kvintra.ini", "Windows-mappen", "ikonen",
-                    "kvintra-kontroll.exe", "Kopiera", "skicka"]
+                    "kvintra-kontroll.exe", "Kopiera", "skicka", "zip-fil", "skärm 1 och skärm 2", "shell:startup",
+                    "Autostart", "inom ungefär en sekund", "kvintra-kontroll.txt"]
 # Each section's heading, a line of its own.
-README_HEADINGS = ["Starta", "Kontrollpanelen", "Tangenterna", "Menyn på ikonen vid klockan", "Bara en skärm",
-                   "Avsluta", "Inställningar", "Rutan \"Unable to write to kvintra.ini.\"",
-                   "När något inte fungerar vid disken: kvintra-kontroll.exe"]
+README_HEADINGS = ["Starta", "Starta Kvintra varje morgon", "Kontrollpanelen", "Tangenterna",
+                   "Menyn på ikonen vid klockan", "Bara en skärm", "Avsluta", "Inställningar",
+                   "Rutan \"Unable to write to kvintra.ini.\"", "När något inte fungerar: kvintra-kontroll.exe"]
 # The tray menu's captions as the program shows them (app/MainLayout.h), the web item's with the maker's domain.
 TRAY_MENU_ITEMS = ["Visa kontrollpanel", "Öka med 1 (nuvarande", "Minska med 1 (nuvarande", "Blinka kvintra",
                    "Avsluta", "Gå till kvintra.example"]

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +27,8 @@ TCheckFacts Healthy() {
     TSettingsFacts& s = f.Settings;
     s.Path = "C:\\Windows\\kvintra.ini";
     s.Exists = true;
+    s.Readable = true;
+    s.Open = foOpened;
     s.Values = {.HallName = "Hall Ett", .LabelText = "Bana 3", .Number = "17", .Monitor = 2};
     s.ProbeName = "kvintra-kontroll-42.tmp";
     s.ProbeWritten = true;
@@ -93,38 +96,39 @@ const FindingCase kFindings[] = {
                       .Elevated = elNo};
      },
      "Windows:", vOk, {"Windows 7 (32-bitars)"}, {"Version 6.1.7601"}},
-    {"under Wine", [](Facts f) { f.Windows.Wine = "8.0"; }, "Windows:", vOk, {"under Wine 8.0"}, {"Version"}},
+    {"under Wine", [](Facts f) { f.Windows.Wine = "8.0"; }, "Windows:", vOk, {"Windows 10 (64-bitars)."},
+     {"Version 10.0.19045 under Wine 8.0"}},
     {"64-bit program", [](Facts f) { f.Windows.ProgramBits = 64; }, "Windows:", vOk, {"Windows 10"},
      {"64-bitarsprogram"}},
 
     {"a standard user", [](Facts) {}, "Administratör:", vOk, {"vanlig användare"},
      {"Förhöjd behörighet: nej"}},
     {"elevated for this start", [](Facts f) { f.Windows.Elevated = elYes; }, "Administratör:", vWarning,
-     {"körs som administratör"}, {"Förhöjd behörighet: ja"},
-     {"som vanlig användare", "dubbelklicka på filen, inte \"Kör som administratör\""}},
+     {"startades som administratör", "fungera annorlunda för Kvintra"}, {"Förhöjd behörighet: ja"},
+     {"som vanlig användare", "dubbelklicka på filen", "inte \"Kör som administratör\""}},
     {"every program elevated", [](Facts f) { f.Windows.Elevated = elAlways; }, "Administratör:", vOk,
-     {"alla program som administratör", "Kvintra också"}, {"i alla program"}},
-    {"elevation unknown", [](Facts f) { f.Windows.Elevated = elUnknown; }, "Administratör:", vOk, {"okänt"},
+     {"alla program som administratör", "även Kvintra"}, {"i alla program"}},
+    {"elevation unknown", [](Facts f) { f.Windows.Elevated = elUnknown; }, "Administratör:", vOk, {"kunde inte se"},
      {"kunde inte läsas"}},
 
-    {"per-monitor v2", [](Facts) {}, "Skärmskala:", vOk, {"skarpt i varje skärms skala"},
+    {"per-monitor v2", [](Facts) {}, "Skärmskala:", vOk, {"skarpa på alla skärmar"},
      {"DPI-läge: per skärm, version 2"}},
-    {"per-monitor v1", [](Facts f) { f.Dpi.Awareness = aePerMonitor; }, "Skärmskala:", vOk, {"skarpt"},
+    {"per-monitor v1", [](Facts f) { f.Dpi.Awareness = aePerMonitor; }, "Skärmskala:", vOk, {"skarpa"},
      {"per skärm, version 1"}},
     {"system-wide with mixed scales where Windows offers more",
-     [](Facts f) { f.Dpi.Awareness = aeSystem; }, "Skärmskala:", vWarning, {"olika skala", "suddiga"},
+     [](Facts f) { f.Dpi.Awareness = aeSystem; }, "Skärmskala:", vWarning, {"olika skala", "suddig"},
      {"en skala för hela systemet"}, {"samma skala"}},
     {"system-wide on Windows 7", [](Facts f) { f.Dpi = {.Awareness = aeSystem, .PerMonitorOffered = false}; },
-     "Skärmskala:", vOk, {"en skala för alla skärmar"}, {"en skala för hela systemet"}},
+     "Skärmskala:", vOk, {"samma skala för alla skärmar"}, {"en skala för hela systemet"}},
     {"unaware with a scaled monitor", [](Facts f) { f.Dpi.Awareness = aeUnaware; }, "Skärmskala:", vWarning,
      {"suddig"}, {"DPI-läge: inget"}, {"100 %"}},
     {"unaware at 100 %", [](Facts f) { f.Dpi.Awareness = aeUnaware; f.Monitors[1].ScalePercent = 100; },
-     "Skärmskala:", vOk, {"skala 100 %"}, {"DPI-läge: inget"}},
+     "Skärmskala:", vOk, {"skalan 100 %"}, {"DPI-läge: inget"}},
     {"awareness unreadable", [](Facts f) { f.Dpi.Awareness = aeUnknown; }, "Skärmskala:", vWarning,
-     {"kunde inte läsa"}, {"kunde inte läsas"}, {"Skicka rapporten"}},
+     {"kunde inte ta reda på"}, {"kunde inte läsas"}, {"Skicka rapporten"}},
 
     {"both monitors with sizes, scales and the primary", [](Facts) {}, "Skärmar:", vOk,
-     {"Skärmar: 2,", "var sin"},
+     {"Skärmar: 2,", "var sin skärm"},
      {"Skärm 1: 1920 × 1080 med övre vänstra hörnet i 0, 0, skala 100 %, huvudskärm",
       "Skärm 2: 1280 × 1024 med övre vänstra hörnet i 1920, 0, skala 125 %\n"}},
     {"a monitor left of the primary", [](Facts f) { f.Monitors[1].Bounds = {-1280, -200, 1280, 1024}; },
@@ -160,11 +164,12 @@ const FindingCase kFindings[] = {
      {"Stäng program"}},
     {"neither registered nor hooked",
      [](Facts f) { Home(f) = {.Name = "Windows+Home", .Does = "ökar numret", .Hold = khNone, .Try = ktNotSent}; },
-     "Windows+Home", vError, {"fungerar inte på den här datorn"}, {"Varken registrerad"}, {"pilarna"}},
+     "Windows+Home", vError, {"fungerar inte på den här datorn", "ett annat program har tagit tangenten"},
+     {"Varken registrerad"}, {"pilarna"}},
     {"never arrived", [](Facts f) { Home(f).HandlerMs.reset(); }, "Windows+Home", vError,
-     {"nådde aldrig Kvintra"}, {"nådde inte Kvintra"}, {"pilarna"}},
+     {"aldrig når fram till Kvintra"}, {"nådde inte Kvintra"}, {"pilarna"}},
     {"also reached the active window", [](Facts f) { Home(f).ReachedWindow = true; }, "Windows+Home", vError,
-     {"också programmet som är framme"}, {"det aktiva fönstret fick det också"}, {"pilarna"}},
+     {"också det program som används just då"}, {"det aktiva fönstret fick det också"}, {"pilarna"}},
     {"Windows minimised windows", [](Facts f) { Home(f).Minimised = true; }, "Windows+Home", vError,
      {"minimerar också fönstren"}, {"Windows minimerade fönster"}, {"pilarna"}},
     {"the check's window was not active",
@@ -174,19 +179,57 @@ const FindingCase kFindings[] = {
      [](Facts f) { Home(f).Try = ktSendRefused; Home(f).HandlerMs.reset(); }, "Windows+Home", vWarning,
      {"kunde inte provas", "Windows inte tog emot"}, {"Inget tryck skickades"}, {"Kör kontrollen igen"}},
 
-    {"the file read, its folder writable", [](Facts) {}, "Inställningsfil:", vOk,
+    {"the file read, itself and its folder writable", [](Facts) {}, "Inställningsfil:", vOk,
      {"Kvintra kan läsa och spara sina inställningar."},
-     {"Fil: C:\\Windows\\kvintra.ini (finns)", "hallens namn \"Hall Ett\"", "texten \"Bana 3\"", "numret 17",
-      "skärm 2", "kvintra-kontroll-42.tmp", "skrevs och togs bort", "inte i VirtualStore"}},
-    {"no file yet", [](Facts f) { f.Settings.Exists = false; }, "Inställningsfil:", vOk, {"spara"},
-     {"finns inte än", "Avsluta"}},
+     {"Fil: C:\\Windows\\kvintra.ini (finns, kan öppnas för skrivning)", "hallens namn \"Hall Ett\"",
+      "texten \"Bana 3\"", "numret 17", "skärm 2", "kvintra-kontroll-42.tmp", "skrevs och togs bort",
+      "inte i VirtualStore"}},
+    {"no file yet", [](Facts f) { f.Settings.Exists = f.Settings.Readable = false; f.Settings.Open = foNotTried; },
+     "Inställningsfil:", vOk, {"spara"}, {"finns inte än", "när något ändras eller vid Avsluta"}},
     {"redirected to VirtualStore", [](Facts f) { f.Settings.Redirected = true; }, "Inställningsfil:", vOk,
      {"den här Windows-användaren"}, {"VirtualStore\\Windows\\kvintra.ini"}},
+    {"redirected, where an open would copy the file",
+     [](Facts f) { f.Settings.Redirected = true; f.Settings.Open = foWouldCopy; }, "Inställningsfil:", vOk,
+     {"den här Windows-användaren"}, {"Windows skulle då lägga en kopia av den i VirtualStore"}},
     {"an old copy in VirtualStore", [](Facts f) { f.Settings.VirtualStoreCopy = true; }, "Inställningsfil:",
      vOk, {"spara"}, {"äldre kopia"}},
-    {"the folder takes no write", [](Facts f) { f.Settings.ProbeWritten = false; }, "Inställningsfil:",
-     vError, {"får inte skriva", "\"Unable to write to kvintra.ini.\""}, {"kunde inte skrivas"},
-     {"rätt att skriva filen C:\\Windows\\kvintra.ini"}},
+    {"a read-only file", [](Facts f) { f.Settings.ReadOnly = true; }, "Inställningsfil:", vError,
+     {"Kvintra kan läsa inställningarna men inte spara dem, eftersom filen är skrivskyddad.",
+      "Det du skriver eller ändrar i kontrollpanelen går därför förlorat vid \"Avsluta\"", "\"Unable to write to kvintra.ini.\""},
+     {"(finns, skrivskyddad, kan öppnas för skrivning)"},
+     {"Högerklicka på filen C:\\Windows\\kvintra.ini", "\"Egenskaper\"", "bocken vid \"Skrivskyddad\""}},
+    {"a file that may not be changed",
+     [](Facts f) { f.Settings.Open = foRefused; f.Settings.OpenError = 5; }, "Inställningsfil:", vError,
+     {"men inte spara dem, eftersom filen inte får ändras.", "går därför förlorat vid \"Avsluta\""},
+     {"kunde inte öppnas för skrivning: Windows-fel 5"},
+     {"Be den som sköter datorn om rätt att ändra filen C:\\Windows\\kvintra.ini."}},
+    {"held by a program that shares it",
+     [](Facts f) { f.Settings.Open = foHeld; f.Settings.OpenError = 32; }, "Inställningsfil:", vError,
+     {"Kvintra kan läsa inställningarna men inte spara dem, eftersom ett annat program har filen öppen."},
+     {"Ett annat program har filen öppen", "Windows-fel 32"}, {"Starta om datorn", "vilket program"}},
+    {"held by a program that shares nothing",
+     [](Facts f) { f.Settings.Readable = false; f.Settings.Open = foHeld; f.Settings.OpenError = 32; },
+     "Inställningsfil:", vError, {"Kvintra kan inte spara inställningarna, eftersom ett annat program"},
+     {"(finns, kunde inte öppnas för läsning)"}, {"Starta om datorn"}},
+    {"a folder in its place",
+     [](Facts f) {
+         f.Settings.Exists = f.Settings.Readable = false;
+         f.Settings.Folder = true;
+         f.Settings.Open = foNotTried;
+     },
+     "Inställningsfil:", vError,
+     {"Kvintra kan inte spara inställningarna, eftersom det ligger en mapp med namnet kvintra.ini där"},
+     {"Fil: C:\\Windows\\kvintra.ini (en mapp, ingen fil)"},
+     {"ta bort mappen C:\\Windows\\kvintra.ini"}},
+    {"the folder takes no write",
+     [](Facts f) { f.Settings.ProbeWritten = false; f.Settings.ProbeError = 5; }, "Inställningsfil:", vError,
+     {"men inte spara dem, eftersom det inte går att skapa filer i mappen C:\\Windows.",
+      "\"Unable to write to kvintra.ini.\""},
+     {"kunde inte skrivas i samma mapp: Windows-fel 5"},
+     {"rätt att skapa och ändra filer i mappen C:\\Windows."}},
+    {"a full disk", [](Facts f) { f.Settings.ProbeWritten = false; f.Settings.ProbeError = 112; },
+     "Inställningsfil:", vError, {"eftersom hårddisken är full"}, {"Windows-fel 112"},
+     {"plats på hårddisken"}},
     {"the written file stayed", [](Facts f) { f.Settings.ProbeRemoved = false; }, "Inställningsfil:",
      vWarning, {"provfil blev dock kvar"}, {"kunde inte tas bort"},
      {"kvintra-kontroll-42.tmp", "för hand"}},
@@ -196,9 +239,9 @@ const FindingCase kFindings[] = {
     {"both faces there, in any letter case", [](Facts f) { f.Fonts[1].Given = "ARIAL"; }, "Typsnitt:", vOk,
      {"Tahoma och Arial finns"}, {"Tahoma: finns", "Arial: finns"}},
     {"a face given instead", [](Facts f) { f.Fonts[0].Given = "MS Sans Serif"; }, "Typsnitt:", vWarning,
-     {"Tahoma saknas"},
+     {"Tahoma saknas", "Kvintra fungerar ändå"},
      {"Tahoma: saknas, Windows ger \"MS Sans Serif\" i stället (för kontrollpanelens texter)", "Arial: finns"},
-     {"Kvintra fungerar ändå"}},
+     {"inte får plats", "skicka rapporten"}},
     {"both faces given instead",
      [](Facts f) { f.Fonts[0].Given = "Liberation Sans"; f.Fonts[1].Given = "Liberation Sans"; }, "Typsnitt:",
      vWarning, {"Tahoma och Arial saknas"}, {"Arial: saknas"}},
@@ -208,7 +251,7 @@ const FindingCase kFindings[] = {
     {"no icon", [](Facts f) { f.Tray = {.Added = false, .Removed = false}; }, "Ikonen vid klockan:", vError,
      {"kan inte visas", "dold kontrollpanel"}, {"kunde inte läggas till"}, {"krysset"}},
     {"an icon that stayed", [](Facts f) { f.Tray.Removed = false; }, "Ikonen vid klockan:", vWarning,
-     {"testikon blev kvar"}, {"kunde inte tas bort"}, {"Inget behöver göras"}},
+     {"testikon blev kvar", "inget behöver göras"}, {"kunde inte tas bort"}},
 };
 // clang-format on
 
@@ -224,14 +267,33 @@ std::vector<std::string> WordsOf(const std::string& text) {
     return words;
 }
 
-// The results with the checks of the given numbers (indices in the report's order) made warnings.
-std::vector<TCheckResult> WithWarnings(std::initializer_list<size_t> indices) {
+// The results with the checks of the given numbers (indices in the report's order) made warnings and errors.
+std::vector<TCheckResult> WithVerdicts(std::initializer_list<size_t> warnings,
+                                       std::initializer_list<size_t> errors = {}) {
     std::vector<TCheckResult> results = CheckResults(Healthy());
-    for (size_t i : indices) {
-        results[i].Verdict = vWarning;
-        results[i].Advice = "Gör något med nummer " + std::to_string(i) + ".";
-    }
+    for (auto [indices, verdict] : {std::pair{warnings, vWarning}, std::pair{errors, vError}})
+        for (size_t i : indices) {
+            results[i].Verdict = verdict;
+            results[i].Advice = "Gör något med nummer " + std::to_string(i) + ".";
+        }
     return results;
+}
+
+// What the first line says of the verdicts: a warning never counts as something to put right.
+std::string ExpectedResult(TVerdict worst) {
+    return worst == vError     ? "1 sak måste åtgärdas:"
+           : worst == vWarning ? "Kvintra fungerar. 1 sak är bra att känna till:"
+                               : "Allt fungerar.";
+}
+
+// The words for whoever helps the hall, which an operator's line does not use.
+bool HasSupportWord(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::tolower(c));
+    for (const char* word : {"wine", "dpi", "virtualstore", "krok", "behörighet"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
 }
 
 std::vector<std::string> TextsOf(const std::vector<TReportLine>& lines) {
@@ -272,8 +334,10 @@ TEST(CheckResults, EachFindingInAPlainLineWithItsFactsBeneath) {
         for (const std::string& words : c.Facts)
             EXPECT_NE(factText.find(words), std::string::npos)
                 << "missing \"" << words << "\" in: " << factText;
-        // What to do, where and only where there is something to see to.
-        EXPECT_EQ(result->Advice.empty(), c.Verdict == vOk) << result->Advice;
+        // What to do, where and only where something can be done: a warning whose plain line says that
+        // nothing needs doing has none.
+        const bool nothingToDo = result->Plain.find("inget behöver göras") != std::string::npos;
+        EXPECT_EQ(result->Advice.empty(), c.Verdict == vOk || nothingToDo) << result->Advice;
         for (const std::string& words : c.Advice)
             EXPECT_NE(result->Advice.find(words), std::string::npos)
                 << "missing \"" << words << "\" in: " << result->Advice;
@@ -284,6 +348,19 @@ TEST(CheckResults, EachFindingInAPlainLineWithItsFactsBeneath) {
         }
         EXPECT_EQ(ReportExitCode(results),
                   c.Verdict == vError || c.AlsoVerdict == vError ? kExitError : kExitNoError);
+        if (!c.AlsoSubject) {
+            EXPECT_EQ(ResultLine(results), ExpectedResult(c.Verdict));
+        }
+    }
+}
+
+TEST(ReportLines, SupportWordsOnlyInTheFacts) {
+    for (const FindingCase& c : kFindings) {
+        SCOPED_TRACE(c.Name);
+        TCheckFacts facts = Healthy();
+        c.Change(facts);
+        for (const TReportLine& line : ReportLines(CheckResults(facts)))
+            EXPECT_TRUE(line.Kind == lkFact || !HasSupportWord(line.Text)) << line.Text;
     }
 }
 
@@ -300,38 +377,46 @@ TEST(ReportLines, NoEnglishWordInTheSwedishText) {
         EXPECT_EQ(std::count(english.begin(), english.end(), word), 0) << word;
 }
 
-TEST(ReportLines, TheResultLineCountsTheChecksThatAreNotOkAndTheListUnderItNamesThem) {
+TEST(ReportLines, TheFirstLineSaysWhetherKvintraCanBeUsedAndTheErrorsAreListedFirst) {
     struct Case {
-        std::initializer_list<size_t> NotOk; // by their place in the report
+        std::initializer_list<size_t> Warnings, Errors; // by their place in the report
         const char* Result;
     };
-    const Case cases[] = {{{}, "Allt fungerar."},
-                          {{8}, "1 sak behöver ses över:"},
-                          {{1, 8}, "2 saker behöver ses över:"},
-                          {{0, 4, 9}, "3 saker behöver ses över:"}};
+    const Case cases[] = {{{}, {}, "Allt fungerar."},
+                          {{8}, {}, "Kvintra fungerar. 1 sak är bra att känna till:"},
+                          {{1, 8}, {}, "Kvintra fungerar. 2 saker är bra att känna till:"},
+                          {{1, 8}, {4}, "1 sak måste åtgärdas:"},
+                          {{0}, {4, 9}, "2 saker måste åtgärdas:"},
+                          {{}, {9}, "1 sak måste åtgärdas:"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Result);
-        const std::vector<TCheckResult> results = WithWarnings(c.NotOk);
+        const std::vector<TCheckResult> results = WithVerdicts(c.Warnings, c.Errors);
         EXPECT_EQ(ResultLine(results), c.Result);
-        const std::vector<TReportLine> lines = ReportLines(results);
         std::vector<std::string> expected = {c.Result, ""};
-        for (size_t i : c.NotOk) {
-            expected.push_back("VARNING\t" + results[i].Plain);
-            expected.push_back("\tGör så här: " + results[i].Advice);
-        }
-        if (c.NotOk.size() > 0) expected.push_back("");
+        auto listed = [&](std::initializer_list<size_t> indices, const char* word) {
+            for (size_t i : indices) {
+                expected.push_back(word + std::string("\t") + results[i].Plain);
+                expected.push_back("\tGör så här: " + results[i].Advice);
+            }
+        };
+        listed(c.Errors, "FEL");
+        if (c.Errors.size() > 0 && c.Warnings.size() > 0)
+            expected.insert(expected.end(), {"", "Bra att känna till:"});
+        listed(c.Warnings, "VARNING");
+        if (c.Errors.size() + c.Warnings.size() > 0) expected.push_back("");
         expected.push_back("Alla kontroller:");
         for (const TCheckResult& r : results) {
             expected.push_back(VerdictWord(r.Verdict) + std::string("\t") + r.Plain);
             for (const std::string& fact : r.Facts)
                 expected.push_back("\t\t" + fact);
         }
-        EXPECT_EQ(TextsOf(lines), expected);
+        EXPECT_EQ(TextsOf(ReportLines(results)), expected);
+        EXPECT_EQ(ReportExitCode(results), c.Errors.size() > 0 ? kExitError : kExitNoError);
     }
 }
 
 TEST(ReportLines, EachLineKnowsItsLayer) {
-    const std::vector<TReportLine> lines = ReportLines(WithWarnings({2}));
+    const std::vector<TReportLine> lines = ReportLines(WithVerdicts({2}));
     const std::vector<TLineKind> start = {lkResult, lkBlank,   lkCheck, lkAdvice,
                                           lkBlank,  lkHeading, lkCheck, lkFact};
     ASSERT_GE(lines.size(), start.size());
@@ -352,11 +437,11 @@ TEST(ReportLines, TextIsTheLinesEndedByCrLf) {
 }
 
 TEST(ReportLines, AnErrorGivesItsExitCodeAndWarningsDoNot) {
-    std::vector<TCheckResult> results = WithWarnings({1, 3});
+    std::vector<TCheckResult> results = WithVerdicts({1, 3});
     EXPECT_EQ(ReportExitCode(results), kExitNoError);
     results[5].Verdict = vError;
     EXPECT_EQ(ReportExitCode(results), kExitError);
-    EXPECT_EQ(ResultLine(results), "3 saker behöver ses över:");
+    EXPECT_EQ(ResultLine(results), "1 sak måste åtgärdas:");
 }
 
 TEST(ReportLines, KvintraRunningIsOneLineOnHowToEndKvintraWithNoVerdict) {

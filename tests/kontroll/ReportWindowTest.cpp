@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kSaved = "Rapporten är sparad i C:\\users\\root\\Temp\\kvintra-kontroll.txt\r\nKopiera "
-                               "och skicka texten när något inte "
-                               "fungerar vid disken.";
+constexpr const char* kSaved =
+    "Rapporten är sparad i C:\\users\\root\\Temp\\kvintra-kontroll.txt\r\nNär något inte "
+    "fungerar: klicka på \"Kopiera\" och skicka texten i ett mejl till den som hjälper er med Kvintra.";
 
 // What the check finds on the suite's desktop under Wine: run as administrator, neither Tahoma nor Arial.
 TCheckFacts AsUnderWine() {
@@ -27,6 +27,8 @@ TCheckFacts AsUnderWine() {
     TSettingsFacts& s = f.Settings;
     s.Path = "C:\\windows\\kvintra.ini";
     s.Exists = true;
+    s.Readable = true;
+    s.Open = foOpened;
     s.Values = {
         .HallName = "Vallbrinke Rackethall", .LabelText = "Aktuellt kvintra", .Number = "17", .Monitor = 2};
     s.ProbeName = "kvintra-kontroll-1234.tmp";
@@ -159,6 +161,16 @@ TEST_F(KontrollWindow, KopieraPutsTheWholeReportOnTheClipboardAndTheReportStaysA
     EXPECT_EQ(form->Memo1->Caption(), report);
 }
 
+TEST_F(KontrollWindow, WithKvintraRunningOnlyTheOneInstructionShows) {
+    Make();
+    form->ShowKvintraRunning();
+    PumpPending();
+    EXPECT_EQ(form->Memo1->Caption(), ReportText(KvintraRunningReport()));
+    EXPECT_TRUE(IsWindowVisible(Memo()));
+    EXPECT_FALSE(IsWindowVisible(form->Button1->Handle())) << "a copy button with nothing to copy";
+    EXPECT_FALSE(IsWindowVisible(form->lbRapport->Handle())) << "an empty label";
+}
+
 TEST_F(KontrollWindow, APartOfTheReportCanBeSelectedAndCopied) {
     Make();
     const std::vector<TReportLine> lines = ReportUnderWine();
@@ -196,7 +208,7 @@ TEST_F(KontrollWindow, AWrappedLineGoesOnUnderItsOwnText) {
         check += " ord " + longText;
         fact += " fakta " + longText;
     }
-    const std::vector<TReportLine> lines = {{lkResult, "1 sak behöver ses över:"},
+    const std::vector<TReportLine> lines = {{lkResult, "1 sak måste åtgärdas:"},
                                             {lkBlank, ""},
                                             {lkCheck, check},
                                             {lkAdvice, "\tGör så här: " + check.substr(8)},

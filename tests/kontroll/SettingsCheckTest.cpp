@@ -1,8 +1,12 @@
-// The check's look at the settings file: the values the control panel would restore, and nothing written.
+// The check's look at the settings file: the values the control panel would restore, whether the save could
+// replace the file, and nothing written.
 #include "app/uMain.h"
+#include "framework/platform/Handle.h"
+#include "kontroll/CheckResults.h"
 #include "kontroll/SettingsCheck.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SettingsFile.h"
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -40,6 +44,18 @@ std::vector<std::string> FilesOfTheCheckInTheWindowsFolder() {
     FindClose(search);
     return names;
 }
+
+// What a case does to the settings file, undone when it goes, also after a failed check: the read-only
+// attribute cleared (the file could not be removed with it) and another program's handle closed.
+struct TFileState : NonCopyable {
+    ~TFileState() { SetFileAttributesA(SettingsFilePath().c_str(), FILE_ATTRIBUTE_NORMAL); }
+    void Hold(DWORD access, DWORD share) {
+        Holder.Reset(
+            CreateFileA(SettingsFilePath().c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(Holder.Valid());
+    }
+    ScopedHandle Holder;
+};
 
 } // namespace
 
@@ -85,6 +101,7 @@ TEST(KontrollSettings, ReadsTheFileWithoutWritingItAndLeavesNoFileBehind) {
     EXPECT_TRUE(facts.ProbeWritten);
     EXPECT_TRUE(facts.ProbeRemoved);
     EXPECT_FALSE(facts.Redirected);
+    EXPECT_EQ(facts.Open, foOpened);
     EXPECT_EQ(ReadSettingsFile(), bytes);
     const FILETIME after = WriteTime(SettingsFilePath());
     EXPECT_EQ(CompareFileTime(&before, &after), 0);
@@ -95,7 +112,77 @@ TEST(KontrollSettings, ReadsTheFileWithoutWritingItAndLeavesNoFileBehind) {
     facts = CheckSettings();
     EXPECT_FALSE(facts.Exists);
     EXPECT_FALSE(facts.RestoreWrote);
+    EXPECT_EQ(facts.Open, foNotTried);
     EXPECT_EQ(facts.Values.Monitor, 2);
     EXPECT_FALSE(SettingsFileExists());
     EXPECT_EQ(FilesOfTheCheckInTheWindowsFolder(), std::vector<std::string>{});
+}
+
+TEST(KontrollSettings, TriesTheFileItselfAsTheSaveWouldAndChangesNothing) {
+    struct Case {
+        const char* Name;
+        std::function<void(TFileState&)> Prepare;
+        bool Folder = false, ReadOnly = false, Readable = true;
+        // Root under Wine writes a read-only file all the same: the attribute alone tells.
+        std::optional<TFileOpen> Open;
+        TVerdict Verdict = vError;
+    };
+    const Case cases[] = {
+        {.Name = "a file that the save can replace",
+         .Prepare = [](TFileState&) {},
+         .Open = foOpened,
+         .Verdict = vOk},
+        {.Name = "a read-only file",
+         .Prepare =
+             [](TFileState&) { SetFileAttributesA(SettingsFilePath().c_str(), FILE_ATTRIBUTE_READONLY); },
+         .ReadOnly = true},
+        {.Name = "held by a program that shares nothing",
+         .Prepare = [](TFileState& state) { state.Hold(GENERIC_READ, 0); },
+         .Readable = false,
+         .Open = foHeld},
+        // The system replaces no file that is open, whatever its holder shares.
+        {.Name = "held by a program that shares everything",
+         .Prepare =
+             [](TFileState& state) {
+                 state.Hold(GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+             },
+         .Open = foHeld},
+        {.Name = "a folder in its place",
+         .Prepare =
+             [](TFileState&) {
+                 RemoveSettingsFile();
+                 CreateDirectoryA(SettingsFilePath().c_str(), nullptr);
+             },
+         .Folder = true,
+         .Readable = false,
+         .Open = foNotTried},
+    };
+    const std::string bytes = "[Settings]\r\nedit1_Text=Hall Ett\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SettingsFileScope scope;
+        WriteSettingsFile(bytes);
+        BackdateSettingsFile();
+        const FILETIME before = WriteTime(SettingsFilePath());
+        TFileState state;
+        c.Prepare(state);
+        const TSettingsFacts facts = CheckSettings();
+        EXPECT_EQ(facts.Exists, !c.Folder);
+        EXPECT_EQ(facts.Folder, c.Folder);
+        EXPECT_EQ(facts.ReadOnly, c.ReadOnly);
+        EXPECT_EQ(facts.Readable, c.Readable);
+        if (c.Open) {
+            EXPECT_EQ(facts.Open, *c.Open);
+        }
+        EXPECT_FALSE(facts.RestoreWrote);
+        EXPECT_TRUE(facts.ProbeWritten && facts.ProbeRemoved);
+        EXPECT_EQ(SettingsResult(facts).Verdict, c.Verdict) << SettingsResult(facts).Plain;
+        EXPECT_EQ(FilesOfTheCheckInTheWindowsFolder(), std::vector<std::string>{});
+        state.Holder.Reset();
+        if (c.Folder) continue;
+        EXPECT_EQ(ReadSettingsFile(), bytes);
+        const FILETIME after = WriteTime(SettingsFilePath());
+        EXPECT_EQ(CompareFileTime(&before, &after), 0);
+    }
 }
