@@ -1,7 +1,9 @@
-# Shared by the commands: the Debian packages they need, the builds, and the hand-over to the Python package that
-# runs kvintra.exe on a desktop (tools/harness). Source it; it defines functions and sets nothing else.
+# Shared by the commands: the Debian packages they need, the builds, the tests' run through CTest, and the hand-over
+# to the Python package that runs kvintra.exe on a desktop (tools/harness). Source it; it defines functions and sets
+# nothing else.
 
-KV_PACKAGES="cmake g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-x86-64-dev mingw-w64-i686-dev wine64 xvfb xserver-xephyr xdotool imagemagick x11-utils fonts-wine fonts-liberation googletest python3 zip"
+# python3-pytest runs the black-box tests and flake8 checks the Python code; both install for /usr/bin/python3.
+KV_PACKAGES="cmake g++-mingw-w64-x86-64 g++-mingw-w64-i686 mingw-w64-x86-64-dev mingw-w64-i686-dev wine64 xvfb xserver-xephyr xdotool imagemagick x11-utils fonts-wine fonts-liberation googletest python3 python3-pytest flake8 zip"
 KV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # One line before each step that takes more than a few seconds: what, and about how long.
@@ -43,8 +45,26 @@ kv_build() {
     (cd "$KV_ROOT" && cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}")
 }
 
-# Hands over to one command of the package (run, suite, bench, soak), in place of this shell: it prepares the
-# prefix on first use, starts the desktop and Wine, and stops them at its end, Ctrl+C included.
+# Runs CTest with a test preset (windows-x64, windows-x86 or both) and more options, the desktops started and
+# stopped by its fixtures; its exit code. A run ended by Ctrl+C runs no cleanup of CTest's: what it left running
+# is ended here.
+kv_ctest() {
+    local preset=$1 rc=0
+    shift
+    if [ $# -eq 0 ] && [ "$preset" = both ]; then
+        kv_say "Running every test of both builds ($KV_SUITE_TIME), each line one test's result"
+    else
+        kv_say "Running the tests: ctest --preset $preset $*"
+    fi
+    trap 'rc=130' INT
+    (cd "$KV_ROOT" && ctest --preset "$preset" "$@") || rc=$?
+    trap - INT
+    PYTHONPATH="$KV_ROOT/tools" python3 -m harness.fixtures end-left-over
+    return $rc
+}
+
+# Hands over to one command of the package (run, bench, soak), in place of this shell: it prepares the prefix on
+# first use, starts the desktop and Wine, and stops them at its end, Ctrl+C included.
 kv_harness() {
     local command=$1
     shift

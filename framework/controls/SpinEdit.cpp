@@ -122,7 +122,7 @@ LRESULT TSpinButton::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 TRxSpinEdit::TRxSpinEdit(TComponent* AOwner)
     : TWinControl(AOwner), FEdit(new TSpinInnerEdit(this, this)), FButton(new TSpinButton(this, this)) {
-    SetColor(0xFFFFFF);
+    SetColor(clWhite);
     FEdit->SetParent(this);
     FButton->SetParent(this);
     FEdit->SetCaption("0");

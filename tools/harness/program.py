@@ -4,6 +4,7 @@ import os
 import subprocess
 
 from . import prefix, wine
+from .colours import display_colour
 from .pictures import menu_lines, screenshot
 from .probe import Probe
 from .waiting import wait_for
@@ -17,8 +18,8 @@ CLASS = "KvintraControl"
 CAPTION = "Kvintra"
 # Longer than the double-click time, so that two clicks on the tray icon stay two clicks.
 BETWEEN_CLICKS = 0.7
-# The number band at rest: white digits on black; a flash turns the band white.
-BLACK = (0, 0, 0)
+# The number band's background at rest; a flash turns it white.
+RESTING = display_colour("kRestingNumberBack")
 # A spot of the desktop that no window covers: the panel and the tray sit higher, the display on monitor 2.
 EMPTY_DESKTOP = (600, 700)
 
@@ -82,10 +83,12 @@ class Menu:
 class App:
     """kvintra.exe running under Wine, found from outside."""
 
-    def __init__(self, exe, probe, own_session=False):
+    def __init__(self, exe, probe, own_session=False, log=None):
         self.exe = exe
         self.probe = Probe(probe)
         self.own_session = own_session
+        # What the program and Wine's error messages say, every start's after the one before.
+        self.log = log
         self.proc = None
         self.panel_hwnd = None
 
@@ -96,7 +99,11 @@ class App:
         if fresh_settings and os.path.isfile(path):
             os.remove(path)
         self.panel_hwnd = None
-        self.proc = wine.start(self.exe, own_session=self.own_session)
+        if self.log is None:
+            self.proc = wine.start(self.exe, own_session=self.own_session)
+        else:
+            with open(self.log, "a") as log:
+                self.proc = wine.start(self.exe, own_session=self.own_session, log=log)
         if timeout is None:
             timeout = wine.patience(self.exe, 30)
         placed = (lambda: self.display_at(*display_at)) if display_at else self.display
@@ -203,11 +210,11 @@ class App:
         return self.probe.children(self.display().hwnd)
 
     def number_at_rest(self, path):
-        """A screenshot (saved at path) if it shows the number band at rest, black at its corner after the
-        flash of the last change; else None."""
+        """A screenshot (saved at path) if it shows the number band at rest, its resting background at its corner
+        after the flash of the last change; else None."""
         number = self.display_bands()[1]
         shot = screenshot(path)
-        return shot if shot.pixel(number.left + 3, number.top + 3) == BLACK else None
+        return shot if shot.pixel(number.left + 3, number.top + 3) == RESTING else None
 
     def error_boxes(self):
         return [w for w in self.probe.windows() if w.cls == "#32770" and w.visible]
