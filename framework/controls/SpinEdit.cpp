@@ -226,10 +226,7 @@ void TRxSpinEdit::SetValue(long double v) {
 
 void TRxSpinEdit::GetPublishedProperties(std::vector<TPropInfo>& out) {
     TWinControl::GetPublishedProperties(out);
-    TPropInfo text{"Text", TPropKind::Text};
-    text.GetText = [this] { return Text(); };
-    text.SetText = [this](const std::string& v) { SetText(v); };
-    out.push_back(std::move(text));
+    out.push_back(PublishedText(this));
     TPropInfo value{"Value", TPropKind::Number};
     value.GetNumber = [this] { return Value(); };
     value.SetNumber = [this](long double v) { SetValue(v); };

@@ -111,10 +111,19 @@ def _end_process(pid, name):
     except (FileNotFoundError, ProcessLookupError):
         return
     end = time.time() + 10
-    while os.path.exists("/proc/%d" % pid) and time.time() < end:
+    while _alive(pid) and time.time() < end:
         time.sleep(0.05)
-    if os.path.exists("/proc/%d" % pid):
+    if _alive(pid):
         os.kill(pid, signal.SIGKILL)
+
+
+def _alive(pid):
+    """Whether the process runs: an ended one may wait for its parent to collect it."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
 
 
 def _stop_desktop(desktop):

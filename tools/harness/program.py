@@ -2,6 +2,7 @@
 panel, the display, the tray icon and menus, keys and clicks."""
 import os
 import subprocess
+import time
 
 from . import prefix, wine
 from .colours import display_colour
@@ -103,6 +104,8 @@ class App:
             self.proc = wine.start(self.exe, own_session=self.own_session)
         else:
             with open(self.log, "a") as log:
+                log.write("== %s: %s started\n" % (time.strftime("%H:%M:%S"), self.exe))
+                log.flush()
                 self.proc = wine.start(self.exe, own_session=self.own_session, log=log)
         if timeout is None:
             timeout = wine.patience(self.exe, 30)

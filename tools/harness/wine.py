@@ -48,7 +48,7 @@ def start(program, *args, stdout=subprocess.DEVNULL, own_session=False, log=None
     group (a test ended by CTest takes its program along)."""
     env = None
     if log is not None:
-        stdout, env = log, dict(os.environ, WINEDEBUG="fixme-all")
+        stdout, env = log, dict(os.environ, WINEDEBUG="fixme-all,warn+seh")
     return subprocess.Popen([loader(program), program] + [str(a) for a in args], stdin=subprocess.DEVNULL,
                             stdout=stdout, stderr=subprocess.STDOUT if log is not None else subprocess.DEVNULL,
                             env=env, start_new_session=own_session)
