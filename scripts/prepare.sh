@@ -52,7 +52,7 @@ kv_ctest() {
     local preset=$1 rc=0
     shift
     if [ $# -eq 0 ] && [ "$preset" = both ]; then
-        kv_say "Running every test of both builds ($KV_SUITE_TIME), each line one test's result"
+        kv_say "Running every test of both builds (about a minute), each line one test's result"
     else
         kv_say "Running the tests: ctest --preset $preset $*"
     fi
