@@ -34,28 +34,25 @@ kv_build() {
     shift
     for t in "$@"; do targets+=(--target "$t"); done
     if [ ! -f "$KV_ROOT/build/$preset/CMakeCache.txt" ]; then
-        kv_say "Configuring the $preset build (about 10 s)"
+        kv_say "Configuring the $preset build (a few seconds)"
     fi
     (cd "$KV_ROOT" && cmake --preset "$preset" >/dev/null) || return 1
     if [ $# -eq 0 ]; then
-        kv_say "Building everything of $preset: program, tests, benchmarks (5-10 minutes the first time, seconds after)"
+        kv_say "Building everything of $preset: program, tests, benchmarks (the first time about 30 s on 15 cores," \
+            "under 2 minutes on two; seconds after)"
     else
-        kv_say "Building $* for $preset (1-2 minutes the first time, seconds after)"
+        kv_say "Building $* for $preset (the first time BUILD_SOME; seconds after)"
     fi
     (cd "$KV_ROOT" && cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}")
 }
 
-# Runs CTest with a test preset (windows-x64, windows-x86 or both) and more options, the desktops started and
-# stopped by its fixtures; its exit code. A run ended by Ctrl+C runs no cleanup of CTest's: what it left running
-# is ended here.
+# Runs CTest with a test preset (windows-x64, windows-x86 or both) and further options, the desktops started and
+# stopped by its fixtures: kv_ctest "what runs (about how long)" preset [options]; its exit code. A run ended by
+# Ctrl+C runs no cleanup of CTest's: what it left running is ended here.
 kv_ctest() {
-    local preset=$1 rc=0
-    shift
-    if [ $# -eq 0 ] && [ "$preset" = both ]; then
-        kv_say "Running every test of both builds (about a minute), each line one test's result"
-    else
-        kv_say "Running the tests: ctest --preset $preset $*"
-    fi
+    local what=$1 preset=$2 rc=0
+    shift 2
+    kv_say "Running $what: ctest --preset $preset $*"
     trap 'rc=130' INT
     (cd "$KV_ROOT" && ctest --preset "$preset" "$@") || rc=$?
     trap - INT

@@ -8,13 +8,18 @@ cd "$(dirname "$0")/.."
 source scripts/prepare.sh
 source scripts/wine32.sh
 kv_ensure_packages
+# What runs, and about how long when no option narrows it; each line CTest prints is one test's result.
 if [ "${1:-}" = --quick ]; then
     shift
     kv_build windows-x64
-    kv_ctest windows-x64 -L unit "$@"
+    what="the 64-bit build's in-process tests"
+    [ $# -gt 0 ] || what+=" (QUICK_TIME)"
+    kv_ctest "$what" windows-x64 -L unit "$@"
     exit
 fi
 kv_ensure_wine32
 kv_build windows-x64
 kv_build windows-x86
-kv_ctest both "$@"
+what="the tests of both builds"
+[ $# -gt 0 ] || what="every test of both builds (SUITE_TIME)"
+kv_ctest "$what" both "$@"

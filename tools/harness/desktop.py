@@ -6,8 +6,8 @@ from .waiting import wait_for
 
 # The suite's desktop: a 1024 x 768 primary and a 1280 x 1024 monitor to its right.
 TWO_MONITORS = ("1024x768", "1280x1024")
-# Added to every display number a command looks from: two parts of the suite that run at once search apart, so
-# that neither takes a number the other has just found free.
+# Added to every display number a test looks from: the suite's desktops, and the tests on them that bring monitors
+# of their own, search apart, so that none takes a number another has just found free.
 DISPLAY_OFFSET = "KVINTRA_DISPLAY_OFFSET"
 # Display numbers tried in turn when another run takes the one found free before its server is up.
 TRIES = 5
