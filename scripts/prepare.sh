@@ -41,7 +41,7 @@ kv_build() {
         kv_say "Building everything of $preset: program, tests, benchmarks (the first time about 30 s on 15 cores," \
             "under 2 minutes on two; seconds after)"
     else
-        kv_say "Building $* for $preset (the first time BUILD_SOME; seconds after)"
+        kv_say "Building $* for $preset (the first time about 10 s on 15 cores, 40 s on two; seconds after)"
     fi
     (cd "$KV_ROOT" && cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}")
 }

@@ -13,7 +13,7 @@ if [ "${1:-}" = --quick ]; then
     shift
     kv_build windows-x64
     what="the 64-bit build's in-process tests"
-    [ $# -gt 0 ] || what+=" (QUICK_TIME)"
+    [ $# -gt 0 ] || what+=" (about 35 s on 15 cores, a minute on two)"
     kv_ctest "$what" windows-x64 -L unit "$@"
     exit
 fi
@@ -21,5 +21,5 @@ kv_ensure_wine32
 kv_build windows-x64
 kv_build windows-x86
 what="the tests of both builds"
-[ $# -gt 0 ] || what="every test of both builds (SUITE_TIME)"
+[ $# -gt 0 ] || what="every test of both builds (about 2 minutes on 15 cores, 3 on two)"
 kv_ctest "$what" both "$@"
