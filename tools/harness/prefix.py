@@ -95,7 +95,7 @@ def ensure_prepared(prefix, display):
 def prepare(prefix, display):
     """Makes the prefix and its twin; leaves no Wine server running. A prefix made again keeps the run's
     settings file."""
-    say("Preparing this build tree's Wine prefix, once (about 12 s; a few minutes where qemu runs the 32-bit side): "
+    say("Preparing this build tree's Wine prefix, once (about 12 s; longer where qemu runs the 32-bit side): "
         + prefix)
     windows = windows_folder(prefix)
     kept = {os.path.basename(p): open(p, "rb").read() for p in glob.glob(settings_file(prefix) + "*")
