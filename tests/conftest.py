@@ -3,8 +3,8 @@ failure a screenshot and its log stay in the test's folder), the programs beside
 own for what it leaves.
 
 Under CTest each module runs on the desktop that CTest gave it (harness.on_desktop). Run by hand from a built
-tree (/usr/bin/python3 -m pytest tests/blackbox -k spine), the session brings a desktop, a Wine server and the
-build tree's prefix of its own, as the test command's did."""
+tree (pytest tests/blackbox -k spine), the session brings a desktop, a Wine server and the build tree's prefix
+of its own."""
 import dataclasses
 import os
 import shutil

@@ -88,7 +88,7 @@ class App:
         self.exe = exe
         self.probe = Probe(probe)
         self.own_session = own_session
-        # What the program and Wine's error messages say, every start's after the one before.
+        # A file for what the program says, with Wine's errors and its exceptions, each start's after the last.
         self.log = log
         self.proc = None
         self.panel_hwnd = None

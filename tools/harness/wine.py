@@ -43,9 +43,9 @@ def loader(program):
 
 def start(program, *args, stdout=subprocess.DEVNULL, own_session=False, log=None):
     """Starts a Windows program. Its output goes to a file, never a pipe: a Wine service that the start brings up
-    would hold a pipe open. With a log (an open file), what the program and Wine's error messages say goes there.
-    In a session of its own, Ctrl+C in the terminal does not reach it; otherwise it goes with its caller's process
-    group (a test ended by CTest takes its program along)."""
+    would hold a pipe open. With a log (an open file), what the program says goes there, with Wine's errors and the
+    exceptions raised in the program. In a session of its own, Ctrl+C in the terminal does not reach it; otherwise
+    it goes with its caller's process group (a test ended by CTest takes its program along)."""
     env = None
     if log is not None:
         stdout, env = log, dict(os.environ, WINEDEBUG="fixme-all,warn+seh")
