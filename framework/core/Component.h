@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// Every object of the layer: destroyed through its base, never copied. Public, so that a class derived from it can
-// still name NonCopyable for a helper of its own.
+// Every object of the layer: destroyed through its base, never copied. Public, so that a class derived from
+// it can still name NonCopyable for a helper of its own.
 class TObject : public NonCopyable {
   public:
     virtual ~TObject() = default;
