@@ -45,8 +45,8 @@ endforeach()
 # The black-box tests drive the 32-bit kvintra.exe; the reading probe and the key holder stay 64-bit, as a
 # program of any width may read kvintra's windows. The runner picks each program's loader from its header.
 set(x86_program --program ${KVINTRA_X86_BUILD}/kvintra.exe --out ${KVINTRA_X86_OUT})
-kvintra_add_pytest(x86_blackbox_spine spine_test.py ${x86_program})
-kvintra_add_pytest(x86_blackbox_hotkeys hotkeys_test.py ${x86_program})
+kvintra_add_pytest(x86_blackbox_spine blackbox/spine_test.py ${x86_program})
+kvintra_add_pytest(x86_blackbox_hotkeys blackbox/hotkeys_test.py ${x86_program})
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
 set(x86_blackbox --exe ${KVINTRA_X86_BUILD}/kvintra.exe --probe $<TARGET_FILE:kvprobe> --out ${KVINTRA_X86_OUT})
 kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py
@@ -55,9 +55,10 @@ kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/s
 kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
                         --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone)
 # The display laid out for a TV of another size than the operator's screen.
-kvintra_add_pytest(x86_blackbox_band_fit "band_fit_test.py::test_laid_out_for_the_tv[hd-tv-beside-full-hd]"
+kvintra_add_pytest(x86_blackbox_band_fit "blackbox/band_fit_test.py::test_laid_out_for_the_tv[hd-tv-beside-full-hd]"
                    ${x86_program})
 # One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
-kvintra_add_pytest(x86_blackbox_dpi "dpi_test.py::test_panel_and_number_field_at_the_scale[144]" ${x86_program})
+kvintra_add_pytest(x86_blackbox_dpi "blackbox/dpi_test.py::test_panel_and_number_field_at_the_scale[144]"
+                   ${x86_program})
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
                      x86_blackbox_band_fit x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86 COST 20)
