@@ -1,5 +1,6 @@
 // The display's design: window size and the four bands in creation order, at 800 x 600 and 96 dots per inch.
 #pragma once
+#include "display/BigshowColours.h"
 #include "framework/window/Control.h"
 
 struct BandLayout {
@@ -21,20 +22,21 @@ constexpr int kDesignClientHeight = 578;
 // All bands are bold and have no bevel and no border.
 // clang-format off
 constexpr BandLayout kTopBand = {.Name = "pnTop", .Align = alTop,
-                                 .Left = 0, .Top = 0, .Width = 792, .Height = 57, .Color = 2960685,
-                                 .FontName = "Tahoma", .FontHeight = -27, .FontColor = 16580063,
+                                 .Left = 0, .Top = 0, .Width = 792, .Height = 57, .Color = kBandGrey,
+                                 .FontName = "Tahoma", .FontHeight = -27, .FontColor = kCaptionInk,
                                  .Caption = "Vallbrinke Rackethall"};
 constexpr BandLayout kNumberBand = {.Name = "pnSiffra", .Align = alClient,
-                                    .Left = 0, .Top = 57, .Width = 792, .Height = 426, .Color = 0,
-                                    .FontName = "Arial", .FontHeight = -373, .FontColor = 13565951,
+                                    .Left = 0, .Top = 57, .Width = 792, .Height = 426,
+                                    .Color = kRestingNumberBack,
+                                    .FontName = "Arial", .FontHeight = -373, .FontColor = kDesignNumberInk,
                                     .Caption = "123"};
 constexpr BandLayout kSponsorBand = {.Name = "SecretPanel1", .Align = alBottom,
-                                     .Left = 0, .Top = 553, .Width = 792, .Height = 25, .Color = 3618615,
-                                     .FontName = "Tahoma", .FontHeight = -12, .FontColor = 8454143,
+                                     .Left = 0, .Top = 553, .Width = 792, .Height = 25, .Color = kSponsorGrey,
+                                     .FontName = "Tahoma", .FontHeight = -12, .FontColor = kSponsorInk,
                                      .Caption = ""};
 constexpr BandLayout kLabelBand = {.Name = "pnBottom", .Align = alBottom,
-                                   .Left = 0, .Top = 483, .Width = 792, .Height = 70, .Color = 2960685,
-                                   .FontName = "Tahoma", .FontHeight = -51, .FontColor = 16580063,
+                                   .Left = 0, .Top = 483, .Width = 792, .Height = 70, .Color = kBandGrey,
+                                   .FontName = "Tahoma", .FontHeight = -51, .FontColor = kCaptionInk,
                                    .Caption = "Kvintra"};
 // clang-format on
 

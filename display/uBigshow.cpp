@@ -162,8 +162,8 @@ void TfrmBigshow::ShowLabelText(const std::string& text) {
 
 // The number band's two colour states: black digits on white while flashing, white on black at rest.
 void TfrmBigshow::SetNumberColours(bool flash) {
-    pnSiffra->SetColor(flash ? clWhite : clBlack);
-    pnSiffra->Font().SetColor(flash ? clBlack : clWhite);
+    pnSiffra->SetColor(flash ? kFlashingNumberBack : kRestingNumberBack);
+    pnSiffra->Font().SetColor(flash ? kFlashingNumberInk : kRestingNumberInk);
 }
 
 void TfrmBigshow::ShowNumberFlashing(const std::string& caption) {

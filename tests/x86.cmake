@@ -1,12 +1,13 @@
 # The Windows release is the 32-bit build: its test programs and its kvintra.exe run here too, under 32-bit
 # Wine through qemu-user (scripts/wine32.sh sets that up), since some faults exist only there: calling
 # conventions where Windows calls in, exception unwinding, pointer sizes in window data.
-# Registered in the 64-bit build's suite, which has the desktop and the wine server. Labelled x86: the test command
-# runs them on a desktop and a prefix of their own, at the same time as the others.
+# Registered in the 64-bit build's suite, which has the probe, the desktops and the Wine servers. Labelled x86; each
+# takes a desktop as the others do, and they run beside them, the longest first.
 if(NOT CMAKE_SIZEOF_VOID_P EQUAL 8)
   return()
 endif()
 set(KVINTRA_WINE32 /usr/lib/wine/wine CACHE FILEPATH "The 32-bit Wine loader; its wine server is the 64-bit one")
+# The 32-bit tests' pictures and logs, apart from the 64-bit ones.
 set(KVINTRA_X86_OUT ${CMAKE_BINARY_DIR}/blackbox/x86)
 
 # One entry per program, not per case: every 32-bit start costs seconds under qemu. Among them the errors
@@ -36,27 +37,28 @@ foreach(program IN LISTS programs)
   endif()
   math(EXPR try_seconds "${timeout} / 2 - 10")
   add_test(NAME x86_${program}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/support/x86_once_more.sh ${try_seconds} ${KVINTRA_WINE32}
-                   ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
-  set_tests_properties(x86_${program} PROPERTIES TIMEOUT ${timeout} LABELS x86)
+           COMMAND ${KVINTRA_ON_DESKTOP} bash ${CMAKE_CURRENT_SOURCE_DIR}/support/x86_once_more.sh ${try_seconds}
+                   ${KVINTRA_WINE32} ${KVINTRA_X86_BUILD}/${program}.exe --gtest_brief=1 ${x86_gtest_filter_${program}})
+  set_tests_properties(x86_${program} PROPERTIES TIMEOUT ${timeout} LABELS x86 COST 20 ${KVINTRA_ON_A_DESKTOP})
 endforeach()
 
 # The black-box tests drive the 32-bit kvintra.exe; the reading probe and the key holder stay 64-bit, as a
 # program of any width may read kvintra's windows. The runner picks each program's loader from its header.
-set(x86_blackbox --exe ${KVINTRA_X86_BUILD}/kvintra.exe --probe $<TARGET_FILE:kvprobe> --out ${KVINTRA_X86_OUT})
-kvintra_add_python_test(x86_blackbox_spine ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/spine_test.py ${x86_blackbox})
-kvintra_add_python_test(x86_blackbox_hotkeys ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/hotkeys_test.py ${x86_blackbox}
-                        --holder $<TARGET_FILE:hotkeyholder>)
+set(x86_program --program ${KVINTRA_X86_BUILD}/kvintra.exe --out ${KVINTRA_X86_OUT})
+kvintra_add_pytest(x86_blackbox_spine blackbox/spine_test.py ${x86_program})
+kvintra_add_pytest(x86_blackbox_hotkeys blackbox/hotkeys_test.py ${x86_program})
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
+set(x86_blackbox --exe ${KVINTRA_X86_BUILD}/kvintra.exe --probe $<TARGET_FILE:kvprobe> --out ${KVINTRA_X86_OUT})
 kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py
                         ${x86_blackbox})
 # The field check of the release, alone on the desktop, and with a settings file that no one may change.
 kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
                         --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone,unchangeable)
 # The display laid out for a TV of another size than the operator's screen.
-kvintra_add_python_test(x86_blackbox_band_fit ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/band_fit_test.py ${x86_blackbox}
-                        --cases hd-tv-beside-full-hd)
+kvintra_add_pytest(x86_blackbox_band_fit "blackbox/band_fit_test.py::test_laid_out_for_the_tv[hd-tv-beside-full-hd]"
+                   ${x86_program})
 # One scale other than 96 dots per inch: the 32-bit program's own layout and painting there.
-kvintra_add_python_test(x86_blackbox_dpi ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/dpi_test.py ${x86_blackbox} --dpis 144)
+kvintra_add_pytest(x86_blackbox_dpi "blackbox/dpi_test.py::test_panel_and_number_field_at_the_scale[144]"
+                   ${x86_program})
 set_tests_properties(x86_blackbox_spine x86_blackbox_hotkeys x86_blackbox_settings_file x86_blackbox_kontroll
-                     x86_blackbox_band_fit x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86)
+                     x86_blackbox_band_fit x86_blackbox_dpi PROPERTIES TIMEOUT 600 LABELS x86 COST 20)

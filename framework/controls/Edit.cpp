@@ -13,8 +13,5 @@ void TEdit::CommandNotify(WORD code) {
 
 void TEdit::GetPublishedProperties(std::vector<TPropInfo>& out) {
     TWinControl::GetPublishedProperties(out);
-    TPropInfo text{"Text", TPropKind::Text};
-    text.GetText = [this] { return Text(); };
-    text.SetText = [this](const std::string& v) { SetText(v); };
-    out.push_back(std::move(text));
+    out.push_back(PublishedText(this));
 }

@@ -4,7 +4,7 @@
 
 class TEdit : public TWinControl {
   public:
-    explicit TEdit(TComponent* AOwner) : TWinControl(AOwner) { SetColor(0xFFFFFF); }
+    explicit TEdit(TComponent* AOwner) : TWinControl(AOwner) { SetColor(clWhite); }
     TNotifyEvent OnChange;
     std::string Text() const { return Caption(); }
     void SetText(const std::string& v) { SetCaption(v); }

@@ -122,7 +122,7 @@ LRESULT TSpinButton::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 TRxSpinEdit::TRxSpinEdit(TComponent* AOwner)
     : TWinControl(AOwner), FEdit(new TSpinInnerEdit(this, this)), FButton(new TSpinButton(this, this)) {
-    SetColor(0xFFFFFF);
+    SetColor(clWhite);
     FEdit->SetParent(this);
     FButton->SetParent(this);
     FEdit->SetCaption("0");
@@ -226,10 +226,7 @@ void TRxSpinEdit::SetValue(long double v) {
 
 void TRxSpinEdit::GetPublishedProperties(std::vector<TPropInfo>& out) {
     TWinControl::GetPublishedProperties(out);
-    TPropInfo text{"Text", TPropKind::Text};
-    text.GetText = [this] { return Text(); };
-    text.SetText = [this](const std::string& v) { SetText(v); };
-    out.push_back(std::move(text));
+    out.push_back(PublishedText(this));
     TPropInfo value{"Value", TPropKind::Number};
     value.GetNumber = [this] { return Value(); };
     value.SetNumber = [this](long double v) { SetValue(v); };

@@ -1,15 +1,15 @@
 // The component model: ownership, names, load state, removal notices and published properties.
 #pragma once
+#include "framework/core/NonCopyable.h"
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-class TObject {
+// Every object of the layer: destroyed through its base, never copied. Public, so that a class derived from
+// it can still name NonCopyable for a helper of its own.
+class TObject : public NonCopyable {
   public:
-    TObject() = default;
-    TObject(const TObject&) = delete;
-    TObject& operator=(const TObject&) = delete;
     virtual ~TObject() = default;
 };
 
@@ -30,6 +30,14 @@ struct TPropInfo {
     std::function<long double()> GetNumber;
     std::function<void(long double)> SetNumber;
 };
+
+// The published "Text" of a control that has Text() and SetText(), such as the edit and the number field.
+template <class Control> TPropInfo PublishedText(Control* control) {
+    TPropInfo text{"Text", TPropKind::Text};
+    text.GetText = [control] { return control->Text(); };
+    text.SetText = [control](const std::string& v) { control->SetText(v); };
+    return text;
+}
 
 class TComponent : public TObject {
   public:

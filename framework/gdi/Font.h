@@ -1,12 +1,9 @@
 // A font description (face, pixel height, bold, colour, character set) that makes its GDI font on demand.
 #pragma once
+#include "framework/gdi/Color.h"
 #include "framework/gdi/Gdi.h"
 #include <functional>
 #include <string>
-
-using TColor = uint32_t; // 0x00BBGGRR
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clWhite = 0xFFFFFF;
 
 class TFont : NonCopyable {
   public:

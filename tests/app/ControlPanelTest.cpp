@@ -64,8 +64,8 @@ TEST_F(ControlPanelTest, StartUpCopiesTheTextsAndLeavesTheNumberResting) {
     EXPECT_EQ(frmBigshow->pnTop->Caption(), "Vallbrinke Rackethall");
     EXPECT_EQ(frmBigshow->pnBottom->Caption(), "Aktuellt kvintra");
     EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "0");
-    EXPECT_EQ(frmBigshow->pnSiffra->Color(), clBlack);
-    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), clWhite);
+    EXPECT_EQ(frmBigshow->pnSiffra->Color(), kRestingNumberBack);
+    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), kRestingNumberInk);
     EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), "Vallbrinke Rackethall\r\n( 0 )\r\nAktuellt kvintra");
     EXPECT_EQ(frmMain->lbMonitor->Caption(), "2 sk\xE4rmar");
     EXPECT_EQ(frmMain->spMonitor->MaxValue, 2);
@@ -103,11 +103,9 @@ TEST(ControlPanelStartUp, TheWholeDisplayShowsDuringTheFirstFlash) {
     std::thread watcher([&] {
         while (!stop) {
             DisplayLook look = LookAtDisplay();
-            if (look.Found && look.Number == RGB(255, 255, 255)) {
+            if (look.Found && look.Number == kFlashingNumberBack) {
                 ++flashing;
-                if (look.Top == RGB(45, 45, 45) && look.Label == RGB(45, 45, 45) &&
-                    look.Sponsor == RGB(55, 55, 55))
-                    ++whole;
+                if (look.Top == kBandGrey && look.Label == kBandGrey && look.Sponsor == kSponsorGrey) ++whole;
             }
             Sleep(5);
         }
@@ -156,7 +154,7 @@ TEST_F(ControlPanelTest, NumberChangeFlashesWhiteFor400MsThenRests) {
     std::atomic<bool> stop{false}, sawWhite{false};
     std::thread sampler([&] {
         while (!stop) {
-            if (NumberBandPixel() == RGB(255, 255, 255)) sawWhite = true;
+            if (NumberBandPixel() == kFlashingNumberBack) sawWhite = true;
             Sleep(10);
         }
     });
@@ -170,10 +168,10 @@ TEST_F(ControlPanelTest, NumberChangeFlashesWhiteFor400MsThenRests) {
     EXPECT_GE(elapsed, 400);
     EXPECT_TRUE(sawWhite);
     EXPECT_EQ(frmBigshow->pnSiffra->Caption(), "5");
-    EXPECT_EQ(frmBigshow->pnSiffra->Color(), clBlack);
-    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), clWhite);
+    EXPECT_EQ(frmBigshow->pnSiffra->Color(), kRestingNumberBack);
+    EXPECT_EQ(frmBigshow->pnSiffra->Font().Color(), kRestingNumberInk);
     EXPECT_EQ(frmMain->RxTrayIcon1->Hint(), "Vallbrinke Rackethall\r\n( 5 )\r\nAktuellt kvintra");
-    EXPECT_TRUE(PumpUntil([] { return NumberBandPixel() == RGB(0, 0, 0); }));
+    EXPECT_TRUE(PumpUntil([] { return NumberBandPixel() == kRestingNumberBack; }));
 }
 
 TEST_F(ControlPanelTest, BlinkShowsFourWhitePeriodsIn1600Ms) {
@@ -184,7 +182,7 @@ TEST_F(ControlPanelTest, BlinkShowsFourWhitePeriodsIn1600Ms) {
     std::vector<bool> samples;
     std::thread sampler([&] {
         while (!stop) {
-            samples.push_back(NumberBandPixel() == RGB(255, 255, 255));
+            samples.push_back(NumberBandPixel() == kFlashingNumberBack);
             Sleep(10);
         }
     });
@@ -237,7 +235,7 @@ TEST_F(ControlPanelTest, FlashAndBlinkLeaveWaitingMessagesToTheLoop) {
             EXPECT_TRUE(sentHandledOn.empty());
         }
         for (TColor background : sentHandledOn)
-            EXPECT_NE(background, clWhite);
+            EXPECT_NE(background, kFlashingNumberBack);
         MSG msg;
         EXPECT_TRUE(PeekMessageA(&msg, panel, kPostedWhilePausing, kPostedWhilePausing, PM_REMOVE));
         EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, 20000));

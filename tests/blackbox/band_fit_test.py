@@ -4,14 +4,16 @@ where it fits; Tab into the number field selects it, so typing replaces it."""
 import os
 import subprocess
 
-from harness import prefix, testing
+import pytest
+
+from harness import prefix
+from harness.colours import display_colour
 from harness.probe import Box
 from harness.program import click_at, xdotool
-from harness.session import OwnDesktop
 from harness.waiting import wait_for
 
-BLACK = (0, 0, 0)
-GREY_BAND = (45, 45, 45)
+RESTING = display_colour("kRestingNumberBack")
+GREY_BAND = display_colour("kBandGrey")
 # The fonts as scaled for a 1920 x 1080 monitor: the number 672 pt, the label 91 pt, as pixel heights.
 NUMBER_FONT = ("Arial", -896)
 LABEL_FONT = ("Tahoma", -121)
@@ -22,10 +24,9 @@ def band_ink(path, band, background):
     """The box, in screen pixels, of the band's pixels that differ from its background."""
     colour = "rgb(%d,%d,%d)" % background
     # A border of the background makes every corner background, which is what the bounding box trims.
-    geometry = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (band.width, band.height, band.left,
-                                                                           band.top),
-                               "+repage", "-bordercolor", colour, "-border", "1", "-format", "%@", "info:"],
-                              capture_output=True, check=True, timeout=60, text=True).stdout
+    crop = "%dx%d+%d+%d" % (band.width, band.height, band.left, band.top)
+    geometry = subprocess.run(["convert", path, "-crop", crop, "+repage", "-bordercolor", colour, "-border", "1",
+                               "-format", "%@", "info:"], capture_output=True, check=True, timeout=60, text=True).stdout
     size, x, y = geometry.split("+")
     w, h = (int(v) for v in size.split("x"))
     assert w < band.width + 2 and h < band.height + 2, "no text on the band %r" % band
@@ -47,9 +48,9 @@ def check_whole(app, path, band, background, font, text):
     return ink, whole
 
 
-def resting_shot(app, args, name):
-    """A screenshot once the number band is back at rest (black), after the flash of the last change."""
-    path = os.path.join(args.out, name)
+def resting_shot(app, out, name):
+    """A screenshot once the number band is back at rest, after the flash of the last change."""
+    path = os.path.join(out, name)
     wait_for(lambda: app.number_at_rest(path), what="the number band at rest")
     return path
 
@@ -72,37 +73,38 @@ TVS = {
 }
 
 
-def laid_out_for_the_tv(app, args, name):
+@pytest.mark.parametrize("name", list(TVS))
+def test_laid_out_for_the_tv(app, monitors, out, name):
     """The bands have the TV's heights, and the number's ink lies wholly inside its band at the TV's own size."""
     tv = TVS[name]
-    with OwnDesktop([tv.primary, tv.tv]):
-        prefix.write_settings("[Settings]\nRxSpinEdit1_Value=%s\n" % tv.number)
-        app.start(fresh_settings=False, display_at=(int(tv.primary.split("x")[0]) + 1, 1))
-        path = resting_shot(app, args, "band-fit-%s.png" % name)
-        bands = app.display_bands()
-        assert [b.height for b in bands] == tv.bands, (name, bands)
-        ink, whole = check_whole(app, path, bands[1], BLACK, ("Arial", tv.number_font), tv.number)
-        assert abs(ink.height - whole.height) <= 1, (name, ink, whole)
-        app.quit()
-        os.remove(prefix.settings_file())
+    monitors(tv.primary, tv.tv)
+    prefix.write_settings("[Settings]\nRxSpinEdit1_Value=%s\n" % tv.number)
+    app.start(fresh_settings=False, display_at=(int(tv.primary.split("x")[0]) + 1, 1))
+    path = resting_shot(app, out, "band-fit-%s.png" % name)
+    bands = app.display_bands()
+    assert [b.height for b in bands] == tv.bands, (name, bands)
+    ink, whole = check_whole(app, path, bands[1], RESTING, ("Arial", tv.number_font), tv.number)
+    assert abs(ink.height - whole.height) <= 1, (name, ink, whole)
+    app.quit()
+    os.remove(prefix.settings_file())
 
 
-def two_full_hd_monitors(app, args):
-    with OwnDesktop(["1920x1080", "1920x1080"]):
-        prefix.write_settings("[Settings]\nRxSpinEdit1_Value=2024\nEdit2_Text=%s\n" % LONG_LABEL)
-        app.start(fresh_settings=False, display_at=(1921, 1))
-        path = resting_shot(app, args, "band-fit-2024.png")
-        bands = app.display_bands()
-        assert [b.height for b in bands] == [103, 1078 - 103 - 126 - 45, 45, 126], bands
-        check_whole(app, path, bands[1], BLACK, NUMBER_FONT, "2024")
-        check_whole(app, path, bands[3], GREY_BAND, LABEL_FONT, LONG_LABEL)
-        tab_selects_the_number(app)
-        # 123 fits: it keeps the height that the scaling gives it.
-        ink, whole = check_whole(app, resting_shot(app, args, "band-fit-123.png"), app.display_bands()[1], BLACK,
-                                 NUMBER_FONT, "123")
-        assert abs(ink.height - whole.height) <= 1, (ink, whole)
-        app.quit()
-        os.remove(prefix.settings_file())
+def test_two_full_hd_monitors_the_long_texts_fit_and_tab_selects_the_number(app, monitors, out):
+    monitors("1920x1080", "1920x1080")
+    prefix.write_settings("[Settings]\nRxSpinEdit1_Value=2024\nEdit2_Text=%s\n" % LONG_LABEL)
+    app.start(fresh_settings=False, display_at=(1921, 1))
+    path = resting_shot(app, out, "band-fit-2024.png")
+    bands = app.display_bands()
+    assert [b.height for b in bands] == [103, 1078 - 103 - 126 - 45, 45, 126], bands
+    check_whole(app, path, bands[1], RESTING, NUMBER_FONT, "2024")
+    check_whole(app, path, bands[3], GREY_BAND, LABEL_FONT, LONG_LABEL)
+    tab_selects_the_number(app)
+    # 123 fits: it keeps the height that the scaling gives it.
+    ink, whole = check_whole(app, resting_shot(app, out, "band-fit-123.png"), app.display_bands()[1], RESTING,
+                             NUMBER_FONT, "123")
+    assert abs(ink.height - whole.height) <= 1, (ink, whole)
+    app.quit()
+    os.remove(prefix.settings_file())
 
 
 def tab_selects_the_number(app):
@@ -121,17 +123,3 @@ def tab_selects_the_number(app):
     xdotool("type", "--delay", "30", "123")
     wait_for(lambda: app.control_text(number) == "123" and app.display_bands()[1].text == "123",
              what="123 in the field and on the display")
-
-
-CASES = ["two-full-hd"] + list(TVS)
-
-
-def test(app, args):
-    for name in args.cases.split(","):
-        if name == "two-full-hd":
-            two_full_hd_monitors(app, args)
-        else:
-            laid_out_for_the_tv(app, args, name)
-
-
-testing.main(test, options=(("cases", ",".join(CASES)),))

@@ -3,7 +3,9 @@ on monitor 1 with every control apart and every text whole, the number field pai
 monitor 2 less its margin."""
 import os
 
-from harness import testing, wine
+import pytest
+
+from harness import wine
 from harness.pictures import screenshot
 from harness.session import OwnDesktop
 
@@ -128,33 +130,32 @@ def check_number_field(app, shot):
     assert not stray, "pixels around the digits: %s" % stray[:10]
 
 
-def check_scale(app, args, dpi):
-    app.start(display_at=(MONITOR[0] + 1, 1))
-    try:
-        display = app.display()
-        assert (display.left, display.top, display.width, display.height) == (
-            MONITOR[0] + 1, 1, MONITOR[0] - 2, MONITOR[1] - 2), display
-        check_panel(app, dpi)
-        check_number_field(app, screenshot(os.path.join(args.out, "dpi-%d.png" % dpi)))
-    finally:
-        app.quit()
-
-
-def test(app, args):
-    dpis = [int(d) for d in args.dpis.split(",")]
+@pytest.fixture(scope="module")
+def full_hd_pair(desktop):
+    """Two 1920 x 1080 monitors on a desktop of their own for all the scales; the scale that its prefix (the twin,
+    which serves other tests) had is put back at the end."""
     size = "%dx%d" % MONITOR
     with OwnDesktop([size, size]):
         before = [read_scale(key) for key in SCALE_KEYS]
-        try:
-            for dpi in dpis:
-                print("at %d dots per inch" % dpi)
-                set_scale([dpi, dpi])
-                check_scale(app, args, dpi)
-        finally:
-            # The twin prefix serves other tests: they must find the scale it had.
-            set_scale(before)
-            assert [read_scale(key) for key in SCALE_KEYS] == before
+        yield
+        set_scale(before)
+        assert [read_scale(key) for key in SCALE_KEYS] == before
 
 
-# The scales to run at: all four, or those given (the 32-bit run takes one).
-testing.main(test, options=(("dpis", "96,120,144,192"),))
+@pytest.fixture
+def scaled(full_hd_pair, request):
+    """The case's scale, set before the program starts."""
+    print("at %d dots per inch" % request.param)
+    set_scale([request.param, request.param])
+    return request.param
+
+
+@pytest.mark.parametrize("scaled", [96, 120, 144, 192], indirect=True)
+def test_panel_and_number_field_at_the_scale(app, out, scaled):
+    dpi = scaled
+    app.start(display_at=(MONITOR[0] + 1, 1))
+    display = app.display()
+    assert (display.left, display.top, display.width, display.height) == (
+        MONITOR[0] + 1, 1, MONITOR[0] - 2, MONITOR[1] - 2), display
+    check_panel(app, dpi)
+    check_number_field(app, screenshot(os.path.join(out, "dpi-%d.png" % dpi)))

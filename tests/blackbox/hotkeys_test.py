@@ -1,9 +1,11 @@
 """Windows key + Home / End change the number while another program has the focus, also when one is taken."""
 import os
 
-from harness import testing, wine
+import pytest
+
+from harness import wine
 from harness.pictures import screenshot
-from harness.program import Holder, click_at, xdotool
+from harness.program import click_at, xdotool
 from harness.waiting import holds_for, wait_for
 
 
@@ -61,12 +63,20 @@ class Other:
         self.proc.wait()
 
 
+@pytest.fixture
+def other(app):
+    """Notepad on the desktop beside the program; ended after the test."""
+    notepad = Other(app)
+    yield notepad
+    notepad.close()
+
+
 def no_error_box(app):
     boxes = app.error_boxes()
     assert not boxes, boxes
 
 
-def keys_while_another_program_has_the_focus(app, other, args):
+def test_the_keys_work_while_another_program_has_the_focus(app, other, out):
     app.start()
     no_error_box(app)
     panel = Panel(app)
@@ -75,7 +85,7 @@ def keys_while_another_program_has_the_focus(app, other, args):
     xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
     panel.expect(3, "three quick presses of Windows key + Home")
     panel.stays(3, "exactly three raises")
-    screenshot(os.path.join(args.out, "hotkeys-raised.png"))
+    screenshot(os.path.join(out, "hotkeys-raised.png"))
     xdotool("key", "super+End")
     panel.expect(2, "Windows key + End")
     xdotool("key", "--delay", "40", "super+End", "super+End", "super+End", "super+End")
@@ -90,36 +100,17 @@ def keys_while_another_program_has_the_focus(app, other, args):
     app.quit()
 
 
-def works_while_windows_home_is_taken(app, other, args):
+def test_the_keys_work_while_windows_home_is_taken(holder, app, other):
     # As Explorer holds it on Windows: the other program has the combination before kvintra starts.
-    holder = Holder(args.holder, args.out)
-    try:
-        app.start()
-        no_error_box(app)
-        panel = Panel(app)
-        panel.set(2)
-        other.focus()
-        xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
-        panel.expect(5, "three quick presses of Windows key + Home taken by another program")
-        panel.stays(5, "exactly three raises")
-        xdotool("key", "super+End")
-        panel.expect(4, "Windows key + End while Windows key + Home is taken")
-        assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
-        app.quit()
-    finally:
-        holder.close()
-
-
-def test(app, args):
-    other = Other(app)
-    try:
-        keys_while_another_program_has_the_focus(app, other, args)
-        works_while_windows_home_is_taken(app, other, args)
-    except AssertionError:
-        screenshot(os.path.join(args.out, "hotkeys-failed.png"))
-        raise
-    finally:
-        other.close()
-
-
-testing.main(test, options=("holder",))
+    app.start()
+    no_error_box(app)
+    panel = Panel(app)
+    panel.set(2)
+    other.focus()
+    xdotool("key", "--delay", "40", "super+Home", "super+Home", "super+Home")
+    panel.expect(5, "three quick presses of Windows key + Home taken by another program")
+    panel.stays(5, "exactly three raises")
+    xdotool("key", "super+End")
+    panel.expect(4, "Windows key + End while Windows key + Home is taken")
+    assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
+    app.quit()

@@ -1,7 +1,7 @@
 """kvintra.exe started while it already runs: the new start brings the running control panel forward and ends,
 leaving one display, one tray icon and the settings file as they were; once the first has ended, or crashed, a
 start runs normally."""
-from harness import prefix, testing, wine
+from harness import prefix, wine
 from harness.program import WM_CLOSE
 from harness.waiting import wait_for
 
@@ -30,7 +30,7 @@ def only_the_first_copy(app):
     assert not app.error_boxes(), app.error_boxes()
 
 
-def test(app, args):
+def test_a_second_start_brings_the_first_forward_and_ends(app):
     prefix.write_settings(SETTINGS)
     before = prefix.settings_stamp()
     app.start(fresh_settings=False)
@@ -63,6 +63,3 @@ def test(app, args):
     wait_for(lambda: not app.displays(), what="the crashed copy's windows to go")
     app.start(fresh_settings=False)
     assert app.display_bands()[1].text == "17", app.display_bands()
-
-
-testing.main(test)

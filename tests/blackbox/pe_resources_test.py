@@ -1,8 +1,8 @@
 """Both builds of kvintra.exe read as files: machine, the one manifest byte for byte, version, icon, imports."""
-import argparse
 import os
 import struct
-import sys
+
+import pytest
 
 from harness import peread
 
@@ -37,9 +37,9 @@ NEWER_THAN_WINDOWS_7 = {
 }
 
 BUILDS = [
-    # (name, option, machine, PE32+, manifest)
-    ("windows-x86", "x86", peread.MACHINE_I386, False, MANIFEST_X86),
-    ("windows-x64", "x64", peread.MACHINE_AMD64, True, MANIFEST_AMD64),
+    # (name, its folder among the builds, machine, PE32+, manifest)
+    ("windows-x86", "x86_build", peread.MACHINE_I386, False, MANIFEST_X86),
+    ("windows-x64", "build", peread.MACHINE_AMD64, True, MANIFEST_AMD64),
 ]
 
 
@@ -110,26 +110,12 @@ def check_build(path, machine, pe32_plus, manifest, version, ico):
     check_imports(pe)
 
 
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--x86", required=True)
-    p.add_argument("--x64", required=True)
-    p.add_argument("--version", required=True)
-    p.add_argument("--icon", required=True)
-    args = p.parse_args()
+def test_the_manifest_is_written_out_whole():
     assert len(MANIFEST_X86) == 549 and MANIFEST_X86.count(b'"X86"') == 2
-    failed = 0
-    for name, option, machine, pe32_plus, manifest in BUILDS:
-        try:
-            check_build(getattr(args, option), machine, pe32_plus, manifest, args.version, args.icon)
-            check_starts_without_the_shell(peread.PeFile(getattr(args, option)))
-            print("ok", name)
-        except AssertionError as e:
-            print("FAILED", name + ":", e)
-            failed += 1
-    print("%d passed, %d failed" % (len(BUILDS) - failed, failed))
-    sys.exit(1 if failed else 0)
 
 
-if __name__ == "__main__":
-    main()
+@pytest.mark.parametrize("name, folder, machine, pe32_plus, manifest", BUILDS, ids=[b[0] for b in BUILDS])
+def test_the_build_as_a_file(builds, name, folder, machine, pe32_plus, manifest):
+    path = os.path.join(getattr(builds, folder), "kvintra.exe")
+    check_build(path, machine, pe32_plus, manifest, builds.version, builds.icon)
+    check_starts_without_the_shell(peread.PeFile(path))

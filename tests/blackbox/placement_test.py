@@ -1,8 +1,7 @@
 """Monitor placement from outside: two, three and one monitor; "Byt skärm" by mouse, from the panel and the display."""
 
-from harness import prefix, testing
+from harness import prefix
 from harness.program import click, click_at, xdotool
-from harness.session import OwnDesktop
 from harness.waiting import holds_for, wait_for
 
 
@@ -14,7 +13,7 @@ def label_text(app):
     return [w.text for w in app.panel_children() if w.cls.upper() == "STATIC" and "sk\xe4rmar" in w.text]
 
 
-def two_monitors(app):
+def test_two_monitors_and_byt_skarm_from_the_panel_and_the_display(app):
     app.start()
     assert rect(app.display()) == (1025, 1, 1278, 1022), app.display()
     assert app.panel().left == 10
@@ -40,39 +39,30 @@ def two_monitors(app):
     app.quit()
 
 
-def three_monitors(app, args):
-    with OwnDesktop(["1024x768", "1280x1024", "800x600"]):
-        prefix.write_settings("[Settings]\nspMonitor_Value=3\n")
-        app.start(fresh_settings=False, display_at=(2305, 1))
-        assert rect(app.display()) == (2305, 1, 798, 598), app.display()
-        assert app.panel().left == 10
-        assert label_text(app) == ["3 sk\xe4rmar"], label_text(app)
-        # Each press moves the display on to the next monitor, past the one of the panel.
-        for left in (1, 1025, 1):
-            click(app.button("Byt sk\xe4rm"))
-            wait_for(lambda: app.display_at(left, 1), what="display at %d" % left)
-        app.quit()
-
-
-def one_monitor(app, args):
-    with OwnDesktop(["1024x768"]):
-        app.start(display_at=(1, 1))
-        holds_for(lambda: app.error_boxes() == [], 1.0, what="no error box")
-        assert rect(app.display()) == (1, 1, 1022, 766), app.display()
-        assert label_text(app) == ["1 sk\xe4rmar"], label_text(app)
-        # Usable in front of the display: higher in the window order, and it takes typing.
-        order = [w.hwnd for w in app.probe.windows()]
-        assert order.index(app.panel().hwnd) < order.index(app.display().hwnd)
+def test_three_monitors_byt_skarm_goes_round_past_the_panel(app, monitors):
+    monitors("1024x768", "1280x1024", "800x600")
+    prefix.write_settings("[Settings]\nspMonitor_Value=3\n")
+    app.start(fresh_settings=False, display_at=(2305, 1))
+    assert rect(app.display()) == (2305, 1, 798, 598), app.display()
+    assert app.panel().left == 10
+    assert label_text(app) == ["3 sk\xe4rmar"], label_text(app)
+    # Each press moves the display on to the next monitor, past the one of the panel.
+    for left in (1, 1025, 1):
         click(app.button("Byt sk\xe4rm"))
-        holds_for(lambda: app.error_boxes() == [] and rect(app.display()) == (1, 1, 1022, 766), 1.0,
-                         what="no error box, the display in place")
-        app.quit()
+        wait_for(lambda: app.display_at(left, 1), what="display at %d" % left)
+    app.quit()
 
 
-def test(app, args):
-    two_monitors(app)
-    three_monitors(app, args)
-    one_monitor(app, args)
-
-
-testing.main(test)
+def test_one_monitor_the_panel_stays_usable_in_front_of_the_display(app, monitors):
+    monitors("1024x768")
+    app.start(display_at=(1, 1))
+    holds_for(lambda: app.error_boxes() == [], 1.0, what="no error box")
+    assert rect(app.display()) == (1, 1, 1022, 766), app.display()
+    assert label_text(app) == ["1 sk\xe4rmar"], label_text(app)
+    # Usable in front of the display: higher in the window order, and it takes typing.
+    order = [w.hwnd for w in app.probe.windows()]
+    assert order.index(app.panel().hwnd) < order.index(app.display().hwnd)
+    click(app.button("Byt sk\xe4rm"))
+    holds_for(lambda: app.error_boxes() == [] and rect(app.display()) == (1, 1, 1022, 766), 1.0,
+              what="no error box, the display in place")
+    app.quit()

@@ -3,11 +3,14 @@ also while the number flashes or blinks and the program's user-interface thread 
 import subprocess
 import time
 
-from harness import testing
+import pytest
+
+from harness.colours import display_colour
 from harness.waiting import wait_for
 from harness.xscreen import XScreen
 
-SPONSOR = 55  # the band's background, RGB 55, 55, 55
+# The band's background, by its green: the sponsor colours differ in green too.
+SPONSOR = display_colour("kSponsorGrey")[1]
 PIXELS_PER_SECOND = 1000 / 30  # one pixel per 30 ms step, at most
 
 
@@ -83,15 +86,34 @@ def check_moves_during(samples, what):
     moved, elapsed = sum(steps), during[-1][0] - during[0][0]
     expected = elapsed * PIXELS_PER_SECOND
     shown = sum(1 for step in steps if step)
-    print("  moved %d px in %.2f s (at most %.0f expected), seen at %d positions" % (moved, elapsed, expected,
-                                                                                    shown + 1))
+    print("  moved %d px in %.2f s (at most %.0f expected), seen at %d positions" % (
+        moved, elapsed, expected, shown + 1))
     assert 0.5 * expected <= moved <= expected + 6, "the %s: moved %d px, about %.0f expected" % (
         what, moved, expected)
     # Most steps reach the screen, not only the odd one that a repaint takes along.
     assert shown >= 0.5 * expected, "the %s: seen at %d positions over %d px" % (what, shown + 1, moved)
 
 
-def test_steady_pace(screen, band):
+@pytest.fixture
+def screen(desktop):
+    """The X screen read straight through Xlib: a whole screenshot takes too long to catch the line between two
+    steps."""
+    opened = XScreen()
+    yield opened
+    opened.close()
+
+
+def started(app):
+    """The program started, and its sponsor band, which lies along the display's bottom edge."""
+    app.start()
+    band = sponsor_band(app)
+    display = app.display()
+    assert band.client_top + band.client_height == display.top + display.height, (band, display)
+    return band
+
+
+def test_the_line_moves_left_at_a_steady_pace_along_the_bottom_edge(app, screen):
+    band = started(app)
     wait_for_text_well_inside(screen, band)
     t1, first = time.monotonic(), band_columns(screen, band)
     time.sleep(1.0)
@@ -105,7 +127,8 @@ def test_steady_pace(screen, band):
     assert 0.6 * expected <= moved <= expected + 6, (moved, expected)
 
 
-def test_moving_while_the_number_shows(app, screen, band):
+def test_the_line_moves_on_while_the_number_blinks_or_flashes_and_ends_with_the_program(app, screen):
+    band = started(app)
     number = number_band(app)
     wait_for_text_well_inside(screen, band)
     app.probe.click(app.button("Blinka kvintra").hwnd)
@@ -120,20 +143,6 @@ def test_moving_while_the_number_shows(app, screen, band):
     finally:
         setter.wait(timeout=30)
 
-
-def test(app, args):
-    app.start()
-    band = sponsor_band(app)
-    display = app.display()
-    assert band.client_top + band.client_height == display.top + display.height, (band, display)
-    # Read straight from the X screen: a whole screenshot takes too long to catch the line between two steps.
-    screen = XScreen()
-    try:
-        test_steady_pace(screen, band)
-        test_moving_while_the_number_shows(app, screen, band)
-    finally:
-        screen.close()
-
     # Quitting stops the line's thread with the display: the program ends, neither hanging nor crashing.
     app.probe.click(app.button("Avsluta").hwnd)
     try:
@@ -141,7 +150,3 @@ def test(app, args):
     except subprocess.TimeoutExpired:
         raise AssertionError("kvintra.exe did not end after Avsluta")
     assert code == 0, "exit code %d" % code
-
-
-if __name__ == "__main__":
-    testing.main(test)

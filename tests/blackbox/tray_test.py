@@ -8,7 +8,6 @@ import os
 import subprocess
 import time
 
-from harness import testing
 from harness.program import BETWEEN_CLICKS, EMPTY_DESKTOP, click_at
 from harness.waiting import wait_for
 
@@ -17,7 +16,7 @@ def number_shown(app):
     return app.display_bands()[1].text
 
 
-def test(app, args):
+def test_the_icon_toggles_the_panel_and_its_menu_follows_the_number(app, out):
     app.start()
     icons = wait_for(app.tray_icons, what="the tray icon")
     assert len(icons) == 1, icons
@@ -39,7 +38,7 @@ def test(app, args):
 
     # A right click opens the menu: five commands, the separator, the link and the greyed notice.
     app.click_tray_icon(3)
-    menu = app.read_menu(os.path.join(args.out, "tray-menu-12.png"))
+    menu = app.read_menu(os.path.join(out, "tray-menu-12.png"))
     assert menu.kinds() == ["text"] * 5 + ["line", "text", "grey"], menu.lines
     assert not app.panel_shown(), "a right click does not toggle the panel"
     # A click elsewhere closes the menu.
@@ -50,7 +49,7 @@ def test(app, args):
     app.probe.set_text(number.hwnd, "123456789")
     wait_for(lambda: number_shown(app) == "123456789", what="123456789 on the display")
     app.click_tray_icon(3)
-    wider = app.read_menu(os.path.join(args.out, "tray-menu-123456789.png"))
+    wider = app.read_menu(os.path.join(out, "tray-menu-123456789.png"))
     assert wider.window.width > menu.window.width + 20, (menu.window, wider.window)
 
     # "Öka med 1" runs once the menu has closed; the panel stays hidden.
@@ -61,12 +60,9 @@ def test(app, args):
 
     # "Avsluta" from the menu while the panel is hidden ends the program, and the icon goes with it.
     app.click_tray_icon(3)
-    app.read_menu(os.path.join(args.out, "tray-menu-quit.png")).choose(4)
+    app.read_menu(os.path.join(out, "tray-menu-quit.png")).choose(4)
     try:
         app.proc.wait(timeout=15)
     except subprocess.TimeoutExpired:
         raise AssertionError("the program did not end after Avsluta")
     wait_for(lambda: not app.tray_icons(), what="the icon to leave the tray")
-
-
-testing.main(test)

@@ -1,14 +1,12 @@
 """kvintra.exe gets the version-6 common controls that its manifest asks for, and its buttons answer as such."""
 import re
 
-from harness import testing
-
 # The side-by-side copy of Common-Controls 6 for this machine kind, as the system's loader names its folder.
 SXS_COMCTL32 = re.compile(
     r"\\winsxs\\amd64_microsoft\.windows\.common-controls_6595b64144ccf1df_6\.[^\\]*\\comctl32\.dll$", re.IGNORECASE)
 
 
-def test(app, args):
+def test_the_manifest_brings_common_controls_6_and_the_buttons_answer_as_theirs(app):
     app.start()
     panel = app.panel()
 
@@ -22,6 +20,3 @@ def test(app, args):
     for b in buttons:
         ideal = app.probe.ideal_size(b.hwnd)
         assert ideal and ideal.answer == 1 and ideal.width > 0 and ideal.height > 0, (b, ideal)
-
-
-testing.main(test)

@@ -26,6 +26,7 @@ constexpr const char* kLongLabel =
     "N\xE4sta match: \xC5sa Andersson och \xD6rjan Svensson mot Kim och Alex, bana 3";
 
 struct FitCase {
+    const char* name; // the case's name in the test's name
     const char* what;
     int primaryWidth, primaryHeight; // the screen the display is scaled for
     int width, height;               // the display as placed on its monitor
@@ -69,40 +70,48 @@ TEST_P(BandFit, TheCaptionLiesInsideItsBandAtTheScaledFontWhereItFits) {
 
 // clang-format off
 const FitCase kFits[] = {
-    {.what = "188 on 1280 x 1024 beside a 1920 x 1080 primary", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "Number188On1280x1024BesideFullHd", .what = "188 on 1280 x 1024 beside a 1920 x 1080 primary",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1278, .height = 1022, .band = &TfrmBigshow::pnSiffra, .caption = "188", .shrinks = true},
-    {.what = "2024 on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "Number2024OnFullHd", .what = "2024 on 1920 x 1080",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "2024", .shrinks = true},
-    {.what = "a long label on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "LongLabelOnFullHd", .what = "a long label on 1920 x 1080",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnBottom, .caption = kLongLabel, .shrinks = true},
-    {.what = "a long hall name on 1024 x 768", .primaryWidth = 1024, .primaryHeight = 768,
+    {.name = "LongHallNameOn1024x768", .what = "a long hall name on 1024 x 768",
+     .primaryWidth = 1024, .primaryHeight = 768,
      .width = 1022, .height = 766, .band = &TfrmBigshow::pnTop,
      .caption = "Vallbrinke Rackethall och Padelcenter, Stora hallen, bana 1 till 12", .shrinks = true},
-    {.what = "123 on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "Number123OnFullHdKeepsItsFont", .what = "123 on 1920 x 1080",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "123", .shrinks = false},
-    {.what = "the hall name on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "HallNameOnFullHdKeepsItsFont", .what = "the hall name on 1920 x 1080",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnTop, .caption = "Vallbrinke Rackethall",
      .shrinks = false},
     // Laid out for one monitor and shown on a lower one, the number's ink would reach past the band.
-    {.what = "38 in the rows a 1920 x 1080 layout leaves on 1366 x 768", .primaryWidth = 1920,
+    {.name = "Number38InAFullHdLayoutOn1366x768",
+     .what = "38 in the rows a 1920 x 1080 layout leaves on 1366 x 768", .primaryWidth = 1920,
      .primaryHeight = 1080, .width = 1364, .height = 766, .band = &TfrmBigshow::pnSiffra, .caption = "38",
      .shrinks = true},
     // Wider than 16:9, the rule's font is taller than the number band leaves room for.
-    {.what = "69 on 2560 x 1080", .primaryWidth = 2560, .primaryHeight = 1080,
+    {.name = "Number69On2560x1080", .what = "69 on 2560 x 1080",
+     .primaryWidth = 2560, .primaryHeight = 1080,
      .width = 2558, .height = 1078, .band = &TfrmBigshow::pnSiffra, .caption = "69", .shrinks = true},
     // Centred on the line, the descenders of a label would reach below its band.
-    {.what = "a label with descenders on 1920 x 1080", .primaryWidth = 1920, .primaryHeight = 1080,
+    {.name = "LabelWithDescendersOnFullHd", .what = "a label with descenders on 1920 x 1080",
+     .primaryWidth = 1920, .primaryHeight = 1080,
      .width = 1918, .height = 1078, .band = &TfrmBigshow::pnBottom, .caption = "Spelgrupp Yngsj\xF6",
      .shrinks = true},
-    {.what = "188 on the design's own 800 x 600", .primaryWidth = 800, .primaryHeight = 600,
+    {.name = "Number188OnTheDesigns800x600KeepsItsFont", .what = "188 on the design's own 800 x 600",
+     .primaryWidth = 800, .primaryHeight = 600,
      .width = 798, .height = 598, .band = &TfrmBigshow::pnSiffra, .caption = "188", .shrinks = false},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Monitors, BandFit, testing::ValuesIn(kFits),
-                         [](const testing::TestParamInfo<FitCase>& info) {
-                             return "Case" + std::to_string(info.index);
-                         });
+                         [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
 
 // The fit follows the caption and the band's width, both ways, and never writes the band's font.
 TEST(BandFitFollows, TheCaptionAndThePlacement) {

@@ -38,8 +38,9 @@ TEST_F(DisplayOperations, TheNumberBandTakesItsFlashAndRestingColours) {
     };
     for (const Case& c : cases) {
         c.Run(display);
-        EXPECT_EQ(display->pnSiffra->Color(), c.flash ? clWhite : clBlack) << c.what;
-        EXPECT_EQ(display->pnSiffra->Font().Color(), c.flash ? clBlack : clWhite) << c.what;
+        EXPECT_EQ(display->pnSiffra->Color(), c.flash ? kFlashingNumberBack : kRestingNumberBack) << c.what;
+        EXPECT_EQ(display->pnSiffra->Font().Color(), c.flash ? kFlashingNumberInk : kRestingNumberInk)
+            << c.what;
     }
     EXPECT_EQ(display->pnSiffra->Caption(), "12");
 }

@@ -16,7 +16,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint32_t kSponsorBackground = 0x373737; // RGB 55, 55, 55
+// The band's background as a bitmap's pixel, 0x00RRGGBB: the colour's red byte comes high, unlike TColor's.
+constexpr uint32_t kSponsorBackground =
+    (GetRValue(kSponsorGrey) << 16) | (GetGValue(kSponsorGrey) << 8) | GetBValue(kSponsorGrey);
 
 // The band's client pixels as 0x00RRGGBB: as the screen shows them, read through its window DC (from any
 // thread), or as its own painting draws them into a bitmap.

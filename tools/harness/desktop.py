@@ -6,9 +6,11 @@ from .waiting import wait_for
 
 # The suite's desktop: a 1024 x 768 primary and a 1280 x 1024 monitor to its right.
 TWO_MONITORS = ("1024x768", "1280x1024")
-# Added to every display number a command looks from: two parts of the suite that run at once search apart, so
-# that neither takes a number the other has just found free.
+# Added to every display number a test looks from: the suite's desktops, and the tests on them that bring monitors
+# of their own, search apart, so that none takes a number another has just found free.
 DISPLAY_OFFSET = "KVINTRA_DISPLAY_OFFSET"
+# Display numbers tried in turn when another run takes the one found free before its server is up.
+TRIES = 5
 
 
 def free_display(n):
@@ -34,23 +36,37 @@ class VirtualDesktop:
         self.procs = []
 
     def _start(self, display, command, env=None):
-        self.procs.append(subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL, start_new_session=True))
-        wait_for(lambda: display_up(display), timeout=15, what="X display " + display)
+        """Starts one X server; False if it ended at once: another run took its number since it was found free."""
+        proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+        self.procs.append(proc)
+        wait_for(lambda: proc.poll() is not None or display_up(display), timeout=15, what="X display " + display)
+        return proc.poll() is None
+
+    def _start_free(self, first, command, env=None):
+        """An X server on the first free display number from first on; its number."""
+        n = first
+        for _ in range(TRIES):
+            n = free_display(n)
+            if self._start(":%d" % n, command(":%d" % n), env):
+                return n
+            self.procs.pop()
+            n += 1
+        raise AssertionError("no X server started on displays %d to %d" % (first, n))
 
     def start(self):
         sizes = [tuple(int(v) for v in s.split("x")) for s in self.screens]
-        outer = free_display(self.first_display)
-        self._start(":%d" % outer, ["Xvfb", ":%d" % outer, "-screen", "0", "%dx%dx24" % (
+        outer = self._start_free(self.first_display, lambda d: ["Xvfb", d, "-screen", "0", "%dx%dx24" % (
             sum(w for w, _ in sizes) + 96, max(h for _, h in sizes) + 76), "-nolisten", "tcp"])
-        inner = free_display(outer + 1)
-        command = ["Xephyr", ":%d" % inner]
-        for s in self.screens:
-            command += ["-screen", s]
-        command += ["+xinerama", "-extension", "RANDR", "-nolisten", "tcp"]
-        self._start(":%d" % inner, command, env=dict(os.environ, DISPLAY=":%d" % outer))
+        screens = [arg for s in self.screens for arg in ("-screen", s)]
+        inner = self._start_free(outer + 1, lambda d: ["Xephyr", d] + screens + [
+            "+xinerama", "-extension", "RANDR", "-nolisten", "tcp"], env=dict(os.environ, DISPLAY=":%d" % outer))
         self.display = ":%d" % inner
         return self
+
+    @property
+    def pids(self):
+        return [p.pid for p in self.procs]
 
     def stop(self):
         for p in reversed(self.procs):

@@ -10,13 +10,11 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
 - wineprefix.log: what Wine said while preparing the prefix and starting its servers.
 - wineprefix-twin: a second prefix for the tests that bring a desktop (and so a Wine server) of their own; the
   large files are hard links into the prefix, the small ones that Wine rewrites are copies.
-- wineprefix-x86 and wineprefix-x86-twin: made the same way at each test command, for the 32-bit tests, which
-  run meanwhile on a desktop of their own.
-- wineprefix-unit2, -unit3, ...: made the same way at each quick test command, for the parts of the in-process
-  tests that run beside the first.
-- wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while a test command runs.
-- wineprefix.no-settings-file: the run had no settings file when a test command began; the one that the tests
-  leave is removed at its end. Beside the prefix, since a first test command has yet to make the prefix.
+- wineprefix-2, -3, ... and their twins wineprefix-2-twin ...: made the same way at each test run, for the
+  suite's other desktops (harness.fixtures); the first desktop has the prefix itself and wineprefix-twin.
+- wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while the tests run.
+- wineprefix.no-settings-file: the run had no settings file when the tests began; the one that the tests leave
+  is removed at their end. Beside the prefix, since a first test run has yet to make the prefix.
 Both marks of a setting-aside outlive a command that did not end; the next command (or run) puts back from them.
 """
 import glob
@@ -97,7 +95,8 @@ def ensure_prepared(prefix, display):
 def prepare(prefix, display):
     """Makes the prefix and its twin; leaves no Wine server running. A prefix made again keeps the run's
     settings file."""
-    say("Preparing this build tree's Wine prefix, once (1-3 minutes): " + prefix)
+    say("Preparing this build tree's Wine prefix, once (about 12 s; longer where qemu runs the 32-bit side): "
+        + prefix)
     windows = windows_folder(prefix)
     kept = {os.path.basename(p): open(p, "rb").read() for p in glob.glob(settings_file(prefix) + "*")
             if os.path.isfile(p)}

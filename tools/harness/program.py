@@ -2,8 +2,10 @@
 panel, the display, the tray icon and menus, keys and clicks."""
 import os
 import subprocess
+import time
 
 from . import prefix, wine
+from .colours import display_colour
 from .pictures import menu_lines, screenshot
 from .probe import Probe
 from .waiting import wait_for
@@ -17,8 +19,8 @@ CLASS = "KvintraControl"
 CAPTION = "Kvintra"
 # Longer than the double-click time, so that two clicks on the tray icon stay two clicks.
 BETWEEN_CLICKS = 0.7
-# The number band at rest: white digits on black; a flash turns the band white.
-BLACK = (0, 0, 0)
+# The number band's background at rest; a flash turns it white.
+RESTING = display_colour("kRestingNumberBack")
 # A spot of the desktop that no window covers: the panel and the tray sit higher, the display on monitor 2.
 EMPTY_DESKTOP = (600, 700)
 
@@ -82,10 +84,12 @@ class Menu:
 class App:
     """kvintra.exe running under Wine, found from outside."""
 
-    def __init__(self, exe, probe, own_session=False):
+    def __init__(self, exe, probe, own_session=False, log=None):
         self.exe = exe
         self.probe = Probe(probe)
         self.own_session = own_session
+        # A file for what the program says, with Wine's errors and its exceptions, each start's after the last.
+        self.log = log
         self.proc = None
         self.panel_hwnd = None
 
@@ -95,8 +99,19 @@ class App:
         path = prefix.settings_file()
         if fresh_settings and os.path.isfile(path):
             os.remove(path)
-        self.proc = wine.start(self.exe, own_session=self.own_session)
+        self.launch()
         return self.wait_started(display_at, timeout)
+
+    def launch(self):
+        """Starts the program and goes on at once; its output goes to the log where there is one."""
+        if self.log is None:
+            self.proc = wine.start(self.exe, own_session=self.own_session)
+        else:
+            with open(self.log, "a") as log:
+                log.write("== %s: %s started\n" % (time.strftime("%H:%M:%S"), self.exe))
+                log.flush()
+                self.proc = wine.start(self.exe, own_session=self.own_session, log=log)
+        return self.proc
 
     def wait_started(self, display_at=(1025, 1), timeout=None):
         """Waits until the started program's control panel shows and its display is in place."""
@@ -207,11 +222,11 @@ class App:
         return self.probe.children(self.display().hwnd)
 
     def number_at_rest(self, path):
-        """A screenshot (saved at path) if it shows the number band at rest, black at its corner after the
-        flash of the last change; else None."""
+        """A screenshot (saved at path) if it shows the number band at rest, its resting background at its corner
+        after the flash of the last change; else None."""
         number = self.display_bands()[1]
         shot = screenshot(path)
-        return shot if shot.pixel(number.left + 3, number.top + 3) == BLACK else None
+        return shot if shot.pixel(number.left + 3, number.top + 3) == RESTING else None
 
     def error_boxes(self):
         return [w for w in self.probe.windows() if w.cls == "#32770" and w.visible]

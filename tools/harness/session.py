@@ -55,10 +55,11 @@ def run_command(command, cwd=None, stdout=None, stderr=None):
 
 
 class Session:
-    """For the test, benchmark and soak commands: the run's settings file set aside (each test starts from one of
-    its own making) and put back at the end, a virtual two-monitor desktop and a Wine server on it, all exported
-    to the programs started meanwhile, and everything stopped at the end. By default on the build tree's prefix
-    (the 32-bit part of the suite has one of its own) and the suite's two monitors."""
+    """For the benchmark and soak commands and the black-box tests run by hand: the run's settings file set aside
+    (each test starts from one of its own making) and put back at the end, a virtual two-monitor desktop and a
+    Wine server on it, all exported to the programs started meanwhile, and everything stopped at the end. By
+    default on the build tree's prefix and the suite's two monitors. (The test suite under CTest has its
+    desktops from harness.fixtures.)"""
 
     def __init__(self, on_prefix=PREFIX, screens=TWO_MONITORS):
         self.prefix = on_prefix
@@ -88,7 +89,7 @@ class Session:
 
 class OwnDesktop:
     """A virtual desktop with other monitors, for the length of a with-block of a test. Its Wine server needs a
-    prefix of its own: the twin that the test command prepares beside the suite's prefix."""
+    prefix of its own: the twin of the test's prefix, which the fixtures (or the session) prepare."""
 
     def __init__(self, screens):
         self.screens = screens
@@ -97,7 +98,7 @@ class OwnDesktop:
     def __enter__(self):
         twin = prefix.twin_of(os.environ["WINEPREFIX"])
         if prefix.prepared_for(twin) is None:
-            raise AssertionError("no prepared Wine prefix at %s: run the tests through scripts/test.sh" % twin)
+            raise AssertionError("no prepared Wine prefix at %s: run the tests through CTest or pytest" % twin)
         self.saved = {key: os.environ.get(key) for key in ("DISPLAY", "WINEPREFIX")}
         self.desktop = VirtualDesktop(self.screens, first_display=60)
         self.server = None

@@ -171,8 +171,8 @@ def report(soak, samples, rounds, elapsed):
     print("%-22s %10s %10s %10s %10s %10s" % ("", "start", "1 min", "end", "growth", "after 1 min"))
     start, minute, end = samples
     for i, (label, _name) in enumerate(FIGURES):
-        print("%-22s %10d %10d %10d %+10d %+10d" % (label, start[i], minute[i], end[i], end[i] - start[i],
-                                                   end[i] - minute[i]))
+        print("%-22s %10d %10d %10d %+10d %+10d" % (
+            label, start[i], minute[i], end[i], end[i] - start[i], end[i] - minute[i]))
     return shown == str(soak.expected)
 
 

@@ -21,11 +21,16 @@ QEMU_RESERVED_VA = "0x82000000"
 QUIET = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def environment(prefix):
+    """What every Wine start on the prefix needs: quiet, no Mono or Gecko prompt, and no menu builder, which would
+    write start-menu entries and icons into the home directory."""
+    return dict(WINEPREFIX=prefix, WINEDEBUG="-all", QEMU_RESERVED_VA=QEMU_RESERVED_VA,
+                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+
+
 def use_prefix(prefix):
-    """The environment of every Wine start from here on, children included: quiet, no Mono or Gecko prompt, and
-    no menu builder, which would write start-menu entries and icons into the home directory."""
-    os.environ.update(WINEPREFIX=prefix, WINEDEBUG="-all", QEMU_RESERVED_VA=QEMU_RESERVED_VA,
-                      WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    """The environment of every Wine start from here on, children included."""
+    os.environ.update(environment(prefix))
 
 
 @functools.lru_cache(maxsize=None)
@@ -36,12 +41,17 @@ def loader(program):
     return WINE
 
 
-def start(program, *args, stdout=subprocess.DEVNULL, own_session=False):
+def start(program, *args, stdout=subprocess.DEVNULL, own_session=False, log=None):
     """Starts a Windows program. Its output goes to a file, never a pipe: a Wine service that the start brings up
-    would hold a pipe open. In a session of its own, Ctrl+C in the terminal does not reach it; otherwise it
-    goes with its caller's process group (a test ended by CTest takes its program along)."""
+    would hold a pipe open. With a log (an open file), what the program says goes there, with Wine's errors and the
+    exceptions raised in the program. In a session of its own, Ctrl+C in the terminal does not reach it; otherwise
+    it goes with its caller's process group (a test ended by CTest takes its program along)."""
+    env = None
+    if log is not None:
+        stdout, env = log, dict(os.environ, WINEDEBUG="fixme-all,warn+seh")
     return subprocess.Popen([loader(program), program] + [str(a) for a in args], stdin=subprocess.DEVNULL,
-                            stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=own_session)
+                            stdout=stdout, stderr=subprocess.STDOUT if log is not None else subprocess.DEVNULL,
+                            env=env, start_new_session=own_session)
 
 
 def run(program, *args, stdout=subprocess.DEVNULL, timeout=30):
@@ -89,8 +99,8 @@ class Server:
             done = subprocess.run(list(command), env=self._env(DISPLAY=self.display), stdin=subprocess.DEVNULL,
                                   stdout=log, stderr=log, start_new_session=True, timeout=timeout)
         if check and done.returncode != 0:
-            raise RuntimeError("%s failed (exit %d); Wine's log: %s" % (" ".join(command[1:]), done.returncode,
-                                                                         self.log))
+            raise RuntimeError("%s failed (exit %d); Wine's log: %s" % (
+                " ".join(command[1:]), done.returncode, self.log))
 
     def start(self, first=False, timeout=None):
         """Starts the server and Wine's services; first=True makes the prefix, once."""
