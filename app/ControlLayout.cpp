@@ -6,6 +6,12 @@ int FontHeightAt(const ControlLayout& row, int dpi) {
     return ScaleForDpi(row.FontHeight ? row.FontHeight : kMainFontHeight, dpi);
 }
 
+void SetFontsForDpi(TWinControl& form, const std::vector<LaidOutControl>& controls, int dpi) {
+    form.Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
+    for (const LaidOutControl& c : controls)
+        c.Control->Font().SetHeight(FontHeightAt(c.Row, dpi));
+}
+
 TRectBounds FollowAnchors(TRectBounds bounds, uint8_t anchors, int extraWidth, int extraHeight) {
     if (anchors & akRight) (anchors & akLeft ? bounds.Width : bounds.Left) += extraWidth;
     if (anchors & akBottom) (anchors & akTop ? bounds.Height : bounds.Top) += extraHeight;

@@ -4,6 +4,7 @@
 #include "framework/controls/SpinEdit.h"
 #include "framework/window/Control.h"
 #include "framework/window/Screen.h"
+#include <vector>
 
 // The face of every control's font in the program's windows, and the form's font height at 96 dots per inch.
 constexpr const char* kMainFontName = "Tahoma";
@@ -34,6 +35,15 @@ int FontHeightAt(const ControlLayout& row, int dpi);
 // an edge anchored right or bottom follows the client area's edge, and the control stretches where the
 // opposite edge is anchored too.
 TRectBounds FollowAnchors(TRectBounds bounds, uint8_t anchors, int extraWidth, int extraHeight = 0);
+
+// A control of a form with its designed row.
+struct LaidOutControl {
+    TWinControl* Control;
+    const ControlLayout& Row;
+};
+
+// The form's font and each of its controls' fonts at a scale.
+void SetFontsForDpi(TWinControl& form, const std::vector<LaidOutControl>& controls, int dpi);
 
 // A control's designed text and settings: the caption of most controls, the text and bounds of a number
 // field.

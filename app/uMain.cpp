@@ -149,7 +149,7 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     ArrangeControls(0, 0);
 }
 
-std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
+std::vector<LaidOutControl> TfrmMain::LaidOutControls() const {
     std::vector<LaidOutControl> controls;
     for (const ControlRow& row : kControls)
         controls.push_back({.Control = row.Control(*this), .Row = row.Layout});
@@ -170,9 +170,7 @@ std::vector<LayoutItem> TfrmMain::LayoutItems(int dpi) const {
 
 void TfrmMain::SetDpi(int dpi) {
     FDpi = dpi;
-    Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
-    for (const LaidOutControl& c : LaidOutControls())
-        c.Control->Font().SetHeight(FontHeightAt(c.Row, dpi));
+    SetFontsForDpi(*this, LaidOutControls(), dpi);
 }
 
 void TfrmMain::ArrangeControls(int clientWidth, int clientHeight) {

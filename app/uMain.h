@@ -123,10 +123,6 @@ class TfrmMain : public TForm {
     // Hall name, number and label, after a note on the hot keys this program cannot have.
     void ShowTrayTip(RefusedKeys refused);
 
-    struct LaidOutControl {
-        TWinControl* Control;
-        const ControlLayout& Row;
-    };
     // The controls with their designed rows, in tab order.
     std::vector<LaidOutControl> LaidOutControls() const;
     std::vector<LayoutItem> LayoutItems(int dpi) const;

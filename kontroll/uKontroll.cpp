@@ -92,15 +92,13 @@ TfrmKontroll::TfrmKontroll(TComponent* AOwner, TDpiSource dpiSource)
     ArrangeControls();
 }
 
-std::vector<std::pair<TWinControl*, const ControlLayout&>> TfrmKontroll::LaidOutControls() const {
+std::vector<LaidOutControl> TfrmKontroll::LaidOutControls() const {
     return {{Memo1, kReport}, {Button1, kCopy}, {lbRapport, kSavedAt}};
 }
 
 void TfrmKontroll::SetDpi(int dpi) {
     FDpi = dpi;
-    Font().SetHeight(ScaleForDpi(kMainFontHeight, dpi));
-    for (const auto& [control, row] : LaidOutControls())
-        control->Font().SetHeight(FontHeightAt(row, dpi));
+    SetFontsForDpi(*this, LaidOutControls(), dpi);
     FIcons.Load(Handle(), dpi);
 }
 
@@ -108,9 +106,9 @@ void TfrmKontroll::SetDpi(int dpi) {
 void TfrmKontroll::ArrangeControls() {
     const int extraWidth = ClientWidth() - ScaleForDpi(kClientWidth, FDpi);
     const int extraHeight = ClientHeight() - ScaleForDpi(kClientHeight, FDpi);
-    for (const auto& [control, row] : LaidOutControls()) {
-        const TRectBounds b = Placed(row, FDpi, extraWidth, extraHeight);
-        control->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    for (const LaidOutControl& c : LaidOutControls()) {
+        const TRectBounds b = Placed(c.Row, FDpi, extraWidth, extraHeight);
+        c.Control->SetBounds(b.Left, b.Top, b.Width, b.Height);
     }
 }
 

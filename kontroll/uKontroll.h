@@ -39,7 +39,7 @@ class TfrmKontroll : public TForm {
   private:
     void RunCheck();
     // The controls with their designed rows, in tab order.
-    std::vector<std::pair<TWinControl*, const ControlLayout&>> LaidOutControls() const;
+    std::vector<LaidOutControl> LaidOutControls() const;
     // Fonts and icons for a scale.
     void SetDpi(int dpi);
     void ArrangeControls();

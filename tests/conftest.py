@@ -17,9 +17,6 @@ from harness.program import App, Holder
 from harness.session import OwnDesktop, Session
 from harness.tree import BUILD, ROOT
 
-# Scripts in a frame of their own (tools/harness/testing.py), which CTest runs as they are; not pytest's.
-collect_ignore = ["blackbox/kontroll_test.py", "blackbox/release_test.py", "settings"]
-
 
 def pytest_addoption(parser):
     group = parser.getgroup("kvintra", "Kvintra's black-box tests")

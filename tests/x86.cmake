@@ -48,12 +48,9 @@ set(x86_program --program ${KVINTRA_X86_BUILD}/kvintra.exe --out ${KVINTRA_X86_O
 kvintra_add_pytest(x86_blackbox_spine blackbox/spine_test.py ${x86_program})
 kvintra_add_pytest(x86_blackbox_hotkeys blackbox/hotkeys_test.py ${x86_program})
 # Also the exception path from outside: the write error at "Avsluta" shows its box and the program ends.
-set(x86_blackbox --exe ${KVINTRA_X86_BUILD}/kvintra.exe --probe $<TARGET_FILE:kvprobe> --out ${KVINTRA_X86_OUT})
-kvintra_add_python_test(x86_blackbox_settings_file ${CMAKE_CURRENT_SOURCE_DIR}/settings/settings_file_test.py
-                        ${x86_blackbox})
+kvintra_add_pytest(x86_blackbox_settings_file settings/settings_file_test.py ${x86_program})
 # The field check of the release, alone on the desktop, and with a settings file that no one may change.
-kvintra_add_python_test(x86_blackbox_kontroll ${CMAKE_CURRENT_SOURCE_DIR}/blackbox/kontroll_test.py ${x86_blackbox}
-                        --kontroll ${KVINTRA_X86_BUILD}/kvintra-kontroll.exe --cases alone,unchangeable)
+kvintra_add_pytest(x86_blackbox_kontroll blackbox/kontroll_test.py ${x86_program} -k "alone or unchangeable")
 # The display laid out for a TV of another size than the operator's screen.
 kvintra_add_pytest(x86_blackbox_band_fit "blackbox/band_fit_test.py::test_laid_out_for_the_tv[hd-tv-beside-full-hd]"
                    ${x86_program})

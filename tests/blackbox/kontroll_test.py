@@ -5,9 +5,10 @@ import contextlib
 import os
 import subprocess
 
-from harness import prefix, testing, wine
-from harness.pictures import screenshot
-from harness.program import WM_CLOSE, Holder, click_at, xdotool
+import pytest
+
+from harness import prefix, wine
+from harness.program import WM_CLOSE, click_at, xdotool
 from harness.waiting import holds_for, wait_for
 
 REPORT_CAPTION = "Kvintra kontroll"
@@ -39,10 +40,11 @@ class Report:
         self.lines = text[:-2].split("\r\n")
         self.result = self.lines[0]
         heading = self.lines.index(HEADING)
-        self.listed = [l for l in self.lines[1:heading] if "\t" in l and not l.startswith("\t")]
-        self.advice = [l for l in self.lines[1:heading] if l.startswith(ADVICE)]
-        assert all(l in self.listed or l in ("", GOOD_TO_KNOW) or l in self.advice
-                   for l in self.lines[1:heading]), self.lines[:heading]
+        listing = self.lines[1:heading]
+        self.listed = [line for line in listing if "\t" in line and not line.startswith("\t")]
+        self.advice = [line for line in listing if line.startswith(ADVICE)]
+        assert all(line in self.listed or line in ("", GOOD_TO_KNOW) or line in self.advice
+                   for line in listing), self.lines[:heading]
         self.checks = []  # (verdict, plain line, facts)
         for line in self.lines[heading + 1:]:
             if line.startswith("\t\t"):
@@ -158,25 +160,34 @@ def a_healthy_report(check, home_held):
     assert all("saknas, Windows ger" in fact for fact in fonts), fonts
 
 
-def alone(app, args):
+@pytest.fixture
+def kontroll(builds):
+    """The field check beside the kvintra.exe under test, of the same build."""
+    return os.path.join(os.path.dirname(builds.program), "kvintra-kontroll.exe")
+
+
+@pytest.fixture(autouse=True)
+def settings(desktop):
+    """A settings file as a hall's, removed after the test."""
     prefix.write_settings(SETTINGS)
+    yield
+    if os.path.isfile(prefix.settings_file()):
+        os.remove(prefix.settings_file())
+
+
+def test_alone(app, kontroll):
     before = prefix.settings_stamp()
-    check = Check(app, args.kontroll)
+    check = Check(app, kontroll)
     a_healthy_report(check, home_held=False)
     assert prefix.settings_stamp() == before, "the check changed kvintra.ini"
     left_nothing(app, check)
 
 
-def with_windows_home_held(app, args):
-    prefix.write_settings(SETTINGS)
-    holder = Holder(args.holder, args.out)
-    try:
-        check = Check(app, args.kontroll)
-        a_healthy_report(check, home_held=True)
-        assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
-        left_nothing(app, check)
-    finally:
-        holder.close()
+def test_with_windows_home_held(app, kontroll, holder):
+    check = Check(app, kontroll)
+    a_healthy_report(check, home_held=True)
+    assert holder.presses() == 0, "the other program got %d presses" % holder.presses()
+    left_nothing(app, check)
 
 
 @contextlib.contextmanager
@@ -190,11 +201,10 @@ def immutable(path):
         subprocess.run(["chattr", "-i", path], check=True)
 
 
-def with_the_file_unchangeable(app, args):
-    prefix.write_settings(SETTINGS)
+def test_with_the_file_unchangeable(app, kontroll):
     with immutable(prefix.settings_file()):
         before = prefix.settings_stamp()
-        check = Check(app, args.kontroll)
+        check = Check(app, kontroll)
         assert prefix.settings_stamp() == before, "the check changed kvintra.ini"
     report = check.report
     verdict, plain, facts = report.check("Inst\xe4llningsfil:")
@@ -203,10 +213,11 @@ def with_the_file_unchangeable(app, args):
     assert any(fact.startswith("Filen kunde inte \xf6ppnas f\xf6r skrivning") for fact in facts), facts
     # One thing to put right, listed first, and the warnings under a heading of their own.
     assert report.result == "1 sak m\xe5ste \xe5tg\xe4rdas:", report.result
-    assert report.listed == ["FEL\t" + plain] + [l for l in report.not_ok() if l.startswith("VARNING\t")], \
+    assert report.listed == ["FEL\t" + plain] + [line for line in report.not_ok() if line.startswith("VARNING\t")], \
         report.listed
     assert report.lines.index(GOOD_TO_KNOW) < report.lines.index(report.listed[1]), report.lines
-    assert ADVICE + "Be den som sk\xf6ter datorn om r\xe4tt att \xe4ndra filen C:\\windows\\kvintra.ini." in report.lines
+    advice = ADVICE + "Be den som sk\xf6ter datorn om r\xe4tt att \xe4ndra filen C:\\windows\\kvintra.ini."
+    assert advice in report.lines, report.lines
     assert check.exit_code == 1, check.exit_code
     assert check.shown.startswith(report.result), check.shown[:80]
     left_nothing(app, check)
@@ -218,17 +229,16 @@ def report_file_stamp(check):
         return f.read(), os.stat(path).st_mtime_ns
 
 
-def while_kvintra_runs(app, args):
-    prefix.write_settings(SETTINGS)
+def test_while_kvintra_runs(app, kontroll):
     # The report that the hall means to send, from a run before Kvintra was started.
-    earlier = Check(app, args.kontroll)
+    earlier = Check(app, kontroll)
     report_before = report_file_stamp(earlier)
     app.start(fresh_settings=False)
     # Hidden, as mostly at the desk: a check that asked the running copy for anything would show it.
     app.hide_panel()
     wait_for(lambda: not app.panel().visible, what="the control panel hidden")
     before = prefix.settings_stamp()
-    check = Check(app, args.kontroll)
+    check = Check(app, kontroll)
     # One line on the screen on how to end Kvintra, no verdict, no report file, and "nothing was checked".
     assert check.shown.strip() == RUNNING, check.shown
     assert check.report_path is None and check.report is None
@@ -246,20 +256,3 @@ def while_kvintra_runs(app, args):
     xdotool("key", "super+Home")
     wait_for(lambda: app.display_bands()[1].text == "18", what="18 after Windows key + Home")
     app.quit()
-
-
-CASES = {"alone": alone, "holder": with_windows_home_held, "unchangeable": with_the_file_unchangeable,
-         "running": while_kvintra_runs}
-
-
-def test(app, args):
-    try:
-        for name in args.cases.split(","):
-            CASES[name](app, args)
-    except AssertionError:
-        screenshot(os.path.join(args.out, "kontroll-failed.png"))
-        raise
-
-
-# The key holder is needed only by the case that runs it.
-testing.main(test, options=("kontroll", ("holder", None), ("cases", ",".join(CASES))))

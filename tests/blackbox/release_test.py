@@ -1,11 +1,9 @@
 """The release zip as an operator gets it: one folder with the 32-bit kvintra.exe, the field check beside it and
 a Swedish read-me."""
-import argparse
 import glob
 import os
 import shutil
 import subprocess
-import sys
 import zipfile
 
 import pe_resources_test
@@ -80,32 +78,17 @@ def check_readme(data):
     assert len(lines) <= 80, len(lines)
 
 
-def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--x86-build", required=True)
-    p.add_argument("--version", required=True)
-    p.add_argument("--out", required=True)
-    p.add_argument("--icon", required=True)
-    args = p.parse_args()
-    try:
-        for name in PROGRAMS:
-            assert os.path.isfile(os.path.join(args.x86_build, name)), \
-                "no 32-bit %s in %s: build the windows-x86 preset first (scripts/test.sh does)" % (name, args.x86_build)
-        programs, readme = check_zip(make_zip(args.x86_build, args.out), args.version)
-        for name, exe in programs.items():
-            exe_path = os.path.join(args.out, name)
-            with open(exe_path, "wb") as f:
-                f.write(exe)
-            # What the zip carries are checked 32-bit programs, resources intact after stripping, that start
-            # on Windows 7, each with its manifest byte for byte.
-            pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, MANIFESTS[name], args.version,
-                                          args.icon)
-        check_readme(readme)
-    except AssertionError as e:
-        print("FAILED:", e)
-        sys.exit(1)
-    print("1 passed, 0 failed")
-
-
-if __name__ == "__main__":
-    main()
+def test_the_zip_holds_the_checked_programs_and_a_true_read_me(builds, out):
+    for name in PROGRAMS:
+        assert os.path.isfile(os.path.join(builds.x86_build, name)), \
+            "no 32-bit %s in %s: build the windows-x86 preset first (scripts/test.sh does)" % (name, builds.x86_build)
+    programs, readme = check_zip(make_zip(builds.x86_build, os.path.join(out, "cpack")), builds.version)
+    for name, exe in programs.items():
+        exe_path = os.path.join(out, name)
+        with open(exe_path, "wb") as f:
+            f.write(exe)
+        # What the zip carries are checked 32-bit programs, resources intact after stripping, that start on
+        # Windows 7, each with its manifest byte for byte.
+        pe_resources_test.check_build(exe_path, peread.MACHINE_I386, False, MANIFESTS[name], builds.version,
+                                      builds.icon)
+    check_readme(readme)

@@ -1,14 +1,15 @@
 """kvintra.exe from outside: what the operator types is kept a moment after each change and survives "Avsluta",
-a kill and a new start; a full disk or an unwritable file is reported at "Avsluta" and leaves the last good file;
-a start right after "Avsluta" runs."""
+a kill and a new start; a full disk or an unwritable file is reported at "Avsluta" and leaves the last good
+file; a start right after "Avsluta" runs."""
 import os
 import shutil
 import subprocess
-import sys
 import time
 
-from harness import fulldisk, prefix, testing, wine
-from harness.program import App, click, xdotool
+import pytest
+
+from harness import fulldisk, prefix, wine
+from harness.program import click, xdotool
 from harness.waiting import wait_for
 
 FIRST_RUN_AFTER_TYPING = (b"[Settings]\r\n"
@@ -25,6 +26,14 @@ def remove_settings(path):
         shutil.rmtree(path)
     elif os.path.exists(path):
         os.remove(path)
+
+
+@pytest.fixture(autouse=True)
+def no_settings_file(desktop):
+    """Tests share their desktop's Wine prefix: the file must not come from another test, nor outlive this one."""
+    remove_settings(prefix.settings_file())
+    yield
+    remove_settings(prefix.settings_file())
 
 
 def settings_bytes():
@@ -68,7 +77,7 @@ def kill(app):
     wait_for(lambda: not app.displays(), timeout=60, what="the killed program's windows to go")
 
 
-def typed_values_come_back(app):
+def test_typed_values_are_kept_and_come_back(app):
     path = prefix.settings_file()
     app.start()
     by_text = {e.text: e for e in app.edits()}
@@ -93,14 +102,14 @@ def typed_values_come_back(app):
     wait_for_end(app)
 
 
-def a_kill_loses_nothing_and_a_burst_is_one_write(app):
+def test_a_burst_is_one_write_and_a_kill_loses_nothing(app):
     """Presses queue behind each other's flashes; the file is written once they pause, with the last number,
     and nothing in between. Typed texts are kept the same way, and a program killed afterwards has lost none."""
     app.start()
     xdotool("key", "--delay", "20", *["super+Home"] * PRESSES)
     seen = [settings_bytes()]
-    last = FIRST_RUN_AFTER_TYPING.replace(b"42", str(PRESSES).encode()).replace(b"Padelhallen Syd",
-                                                                                 b"Vallbrinke Rackethall")
+    last = FIRST_RUN_AFTER_TYPING.replace(b"42", str(PRESSES).encode())
+    last = last.replace(b"Padelhallen Syd", b"Vallbrinke Rackethall")
 
     def written():
         if settings_bytes() != seen[-1]:
@@ -122,10 +131,8 @@ def a_kill_loses_nothing_and_a_burst_is_one_write(app):
     app.quit()
 
 
-def a_full_disk_leaves_the_last_good_file(app):
-    if not fulldisk.can_fill():
-        print("skipped: a full disk needs root")
-        return
+@pytest.mark.skipif(not fulldisk.can_fill(), reason="a full disk needs root")
+def test_a_full_disk_is_reported_at_avsluta_and_leaves_the_last_good_file(app):
     prefix.write_settings("[Settings]\nFormVersion=0\nedit1_Text=Hall Ett\nEdit2_Text=Bana 1\nRxSpinEdit1_Value=3\n"
                           "spMonitor_Value=2\n")
     app.start(fresh_settings=False)
@@ -155,25 +162,28 @@ def manage_windows(managed):
     wine.run("reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "Y" if managed else "N", "/f")
 
 
-def a_start_right_after_avsluta_runs(app):
-    # A slow end, as on a busy PC: the first copy still runs its loop for two seconds after "Avsluta".
+@pytest.fixture
+def slow_end():
+    """A slow end, as on a busy PC: a program started now still runs its loop for two seconds after "Avsluta"."""
     manage_windows(True)
-    try:
-        app.start(fresh_settings=False)
-        ending = app.proc
-        quit_by_button(app)
-        time.sleep(0.5)
-        app.proc = wine.start(app.exe)
-        ending.wait(timeout=30)
-    finally:
-        manage_windows(False)
+    yield
+    manage_windows(False)
+
+
+def test_a_start_right_after_avsluta_runs(app, slow_end):
+    app.start(fresh_settings=False)
+    ending = app.proc
+    quit_by_button(app)
+    time.sleep(0.5)
+    app.launch()
+    ending.wait(timeout=30)
     app.wait_started()
     assert app.proc.poll() is None, "the new start ended"
     assert len(app.displays()) == 1, app.displays()
     app.quit()
 
 
-def unwritable_file_is_reported(app):
+def test_an_unwritable_file_is_reported_at_avsluta(app):
     path = prefix.settings_file()
     remove_settings(path)
     # Running as root ignores file modes; a directory in the file's place refuses every write.
@@ -188,29 +198,3 @@ def unwritable_file_is_reported(app):
     app.probe.click(ok[0].hwnd)
     wait_for_end(app)
     assert os.path.isdir(path) and not os.listdir(path), "something was written"
-
-
-TESTS = (typed_values_come_back, a_kill_loses_nothing_and_a_burst_is_one_write, a_full_disk_leaves_the_last_good_file,
-         a_start_right_after_avsluta_runs, unwritable_file_is_reported)
-
-
-def main():
-    args = testing.parse_args()
-    app = App(args.exe, args.probe)
-    path = prefix.settings_file()
-    # Tests share one Wine prefix: the file must not outlive this one, nor come from another.
-    remove_settings(path)
-    try:
-        for test in TESTS:
-            print(test.__name__, flush=True)
-            test(app)
-    except AssertionError as e:
-        print("FAILED:", e)
-        sys.exit(1)
-    finally:
-        app.quit()
-        remove_settings(path)
-    print("%d passed, 0 failed" % len(TESTS))
-
-
-main()

@@ -21,7 +21,6 @@ By concern:
 - xscreen: the X screen read and keys pressed straight through Xlib, for what a screenshot is too slow to catch
   (XScreen).
 - fulldisk: a folder of the prefix on a full file system while a program runs (full, can_fill).
-- testing: the older frame of a test script (main, parse_args), for the scripts not yet pytest modules; the
-  pytest modules' fixtures are in tests/conftest.py.
+- The black-box tests' fixtures (the desktop, the program, a folder per test) are in tests/conftest.py.
 - The commands' entries, each run as python3 -m harness.<name>: run, bench, soak, and fixtures for CTest.
 """
