@@ -318,19 +318,33 @@ void PrintBreakdown(const std::vector<Sample>& runs) {
            MedianOf(runs, [](const Sample& s) { return s.PlacedMs; }));
 }
 
-// Two builds' steps side by side, and what the second saves on each.
-void PrintStepsCompared(const std::vector<Sample>& before, const std::vector<Sample>& after) {
-    if (before.empty() || after.empty()) return;
-    const std::vector<double> a = MedianMoments(before), b = MedianMoments(after);
-    printf("Step by step (medians of %zu and %zu, ms; a step ends at its milestone):\n", before.size(),
-           after.size());
-    printf("  %-40s %8s %8s %8s\n", "step to", "before", "after", "saved");
-    for (size_t i = 0; i < a.size(); ++i) {
-        const double stepA = a[i] - (i ? a[i - 1] : 0), stepB = b[i] - (i ? b[i - 1] : 0);
-        printf("  %-40s %8.1f %8.1f %8.1f\n", MomentLabel(i), stepA, stepB, stepA - stepB);
+// The builds' steps side by side, and what each one after the first saves on each beside the first.
+void PrintStepsCompared(const std::vector<const Target*>& builds,
+                        const std::vector<std::vector<Sample>>& runs) {
+    std::vector<std::vector<double>> at;
+    for (const std::vector<Sample>& r : runs) {
+        if (r.empty()) return;
+        at.push_back(MedianMoments(r));
     }
-    printf("  %-40s %8.1f %8.1f %8.1f\n", "the whole start-up, flash included", a.back(), b.back(),
-           a.back() - b.back());
+    printf("Step by step (medians, ms; a step ends at its milestone; saved: beside %s):\n  %-38s",
+           builds[0]->Label, "step to");
+    for (const Target* t : builds)
+        printf(" %9.9s", t->Label);
+    for (size_t k = 1; k < builds.size(); ++k)
+        printf(" %9s", "saved");
+    printf("\n");
+    for (size_t i = 0; i <= at[0].size(); ++i) {
+        const bool whole = i == at[0].size();
+        printf("  %-38s", whole ? "the whole start-up, flash included" : MomentLabel(i));
+        std::vector<double> step;
+        for (const std::vector<double>& m : at)
+            step.push_back(whole ? m.back() : m[i] - (i ? m[i - 1] : 0));
+        for (double v : step)
+            printf(" %9.1f", v);
+        for (size_t k = 1; k < step.size(); ++k)
+            printf(" %9.1f", step[0] - step[k]);
+        printf("\n");
+    }
 }
 
 // A figure for the harness, which composes the goals and the tables: one line each, after the printed ones.
@@ -359,29 +373,43 @@ Target KvintraTarget(const char* label, const char* exe, bool traced) {
         0.5,   RGB(0, 0, 0), kFlashMs, traced};
 }
 
-// Two trace builds in turns: where each one's start-up goes, and what the second saves, step by step.
-int Compare(const char* before, const char* after, int rounds) {
-    const Target a = KvintraTarget("before", before, true), b = KvintraTarget("after", after, true);
-    const std::vector<std::vector<Sample>> runs = Measure({&a, &b}, rounds);
-    Report(a, runs[0]);
-    Report(b, runs[1]);
-    printf("\nBefore: ");
-    PrintBreakdown(runs[0]);
-    printf("\nAfter: ");
-    PrintBreakdown(runs[1]);
+// Trace builds in turns: where each one's start-up goes, and what each after the first saves, step by step.
+// Each is named by its file name.
+int Compare(const std::vector<std::string>& exes, int rounds) {
+    std::vector<std::string> names;
+    for (const std::string& exe : exes) {
+        const size_t slash = exe.find_last_of("\\/"), dot = exe.rfind('.');
+        names.push_back(exe.substr(slash + 1, dot == std::string::npos || dot < slash + 1 ? std::string::npos
+                                                                                          : dot - slash - 1));
+    }
+    std::vector<Target> targets;
+    for (size_t k = 0; k < exes.size(); ++k)
+        targets.push_back(KvintraTarget(names[k].c_str(), exes[k].c_str(), true));
+    std::vector<const Target*> builds;
+    for (const Target& t : targets)
+        builds.push_back(&t);
+    const std::vector<std::vector<Sample>> runs = Measure(builds, rounds);
+    for (size_t k = 0; k < builds.size(); ++k)
+        Report(*builds[k], runs[k]);
+    for (size_t k = 0; k < builds.size(); ++k) {
+        printf("\n%s: ", builds[k]->Label);
+        PrintBreakdown(runs[k]);
+    }
     printf("\n");
-    PrintStepsCompared(runs[0], runs[1]);
-    return runs[0].empty() || runs[1].empty() ? 1 : 0;
+    PrintStepsCompared(builds, runs);
+    for (const std::vector<Sample>& r : runs)
+        if (r.empty()) return 1;
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if ((argc == 4 || argc == 5) && strcmp(argv[1], "--compare") == 0)
-        return Compare(argv[2], argv[3], argc == 5 ? std::max(1, atoi(argv[4])) : kRuns);
+    if (argc >= 5 && strcmp(argv[1], "--compare") == 0)
+        return Compare(std::vector<std::string>(argv + 3, argv + argc), std::max(1, atoi(argv[2])));
     if (argc < 4) {
         printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe [--no-idle]\n"
-               "       startup_bench --compare before_trace.exe after_trace.exe [starts of each]\n");
+               "       startup_bench --compare starts_of_each trace.exe trace.exe [trace.exe ...]\n");
         return 2;
     }
     // The harness reads the idle CPU itself where it can read the kernel's exact times.

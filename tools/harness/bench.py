@@ -290,15 +290,26 @@ def one_desk(preset, desk, prefix=None, ready=None):
         return measure_desk(preset, desk)
 
 
-def compare(before, after, tv="1920x1080", starts="10"):
-    """Two trace builds of kvintra in turns on a desk with a full-HD primary and a TV of the size given, each
-    started as often as given."""
+def compare(args):
+    """Trace builds of kvintra in turns on a desk with a full-HD primary and a TV (--tv WxH, full HD unless given),
+    each started as often as given (--starts N, 10 unless given)."""
+    tv, starts, exes = "1920x1080", 10, []
+    while args:
+        arg = args.pop(0)
+        if arg == "--tv":
+            tv = args.pop(0)
+        elif arg == "--starts":
+            starts = int(args.pop(0))
+        else:
+            exes.append(os.path.relpath(arg, ROOT))
+    if len(exes) < 2:
+        print("usage: scripts/bench.sh compare [--tv WxH] [--starts N] BEFORE.exe AFTER.exe [MORE.exe ...]")
+        return 2
     desk = Desk(("1920x1080", tv))
     with Session(screens=desk.screens):
-        say("Comparing two trace builds on the %s: each started %s times in turns (%d s or so)"
-            % (desk.name(), starts, 8 * int(starts)))
-        code, _ = run_bench_program(["build/windows-x64/startup_bench.exe", "--compare",
-                                     os.path.relpath(before, ROOT), os.path.relpath(after, ROOT), starts])
+        say("Comparing %d trace builds on the %s: each started %d times in turns (about %d minutes)"
+            % (len(exes), desk.name(), starts, round(len(exes) * starts * 4.5 / 60)))
+        code, _ = run_bench_program(["build/windows-x64/startup_bench.exe", "--compare", str(starts)] + exes)
         return code
 
 
@@ -313,8 +324,8 @@ def desk_worker(preset, screens, prefix, out):
 
 
 def main(args):
-    if args[:1] == ["compare"] and 3 <= len(args) <= 5:
-        return compare(*args[1:])
+    if args[:1] == ["compare"]:
+        return compare(args[1:])
     if args[:1] == ["--desk"] and len(args) == 5:  # one desk of the four-TV run (bench_tvs)
         return desk_worker(*args[1:])
     preset = "windows-x86" if "x86" in args else "windows-x64"
