@@ -496,8 +496,10 @@ void TfrmMain::PlaceDisplay() {
         // One move: moved and sized in four steps, the display would be docked and repainted twice.
         display.PlaceAt(plan.Display, plan.Monitor);
         Milestone(smDisplayPlaced);
-        // Painted at once where it lands: left to the loop, its paint would come behind the control panel's.
+        // Painted at once where it lands and put on the screen: left to the loop, its paint would come behind
+        // the control panel's, and under Wine its picture would wait for the panel's controls to be painted.
         display.Update();
+        FlushToScreen();
         if (plan.PanelLeft) {
             SetLeft(*plan.PanelLeft);
         } else if (Visible()) {
