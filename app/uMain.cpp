@@ -140,10 +140,9 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     MakeTrayMenu();
     BindEvents();
     // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
-    // known; the controls' windows are made at the first showing, after the display has appeared, and the
-    // icons during the first flash.
+    // known; the controls are laid out, which measures their texts, and their windows made during the first
+    // flash, after the display has appeared, and so are the icons.
     SetDpi(FDpiSource.OfWindow(Handle()));
-    ArrangeControls(0, 0);
 }
 
 std::vector<TfrmMain::LaidOutControl> TfrmMain::LaidOutControls() const {
@@ -510,7 +509,10 @@ void TfrmMain::PlaceDisplay() {
 }
 
 void TfrmMain::BeforeShow() {
-    if (!FIcons.Loaded()) LoadIcons(); // start-up stopped before its flash
+    if (!FIcons.Loaded()) { // start-up stopped before its flash
+        LoadIcons();
+        ArrangeControls(ClientWidth(), ClientHeight());
+    }
     int index = Screen.MonitorIndexOfWindow(Handle());
     if (index < 0) {
         // The monitor layout changed since the list was taken.
