@@ -17,5 +17,6 @@ By concern:
 - xscreen: the X screen read and keys pressed straight through Xlib, for what a screenshot is too slow to catch
   (XScreen).
 - testing: the frame of a test script (main, parse_args).
-- The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak.
+- The commands' entries, each run as python3 -m harness.<name>: run, suite, bench, soak; bench hands its four-TV
+  form to bench_tvs and its memory by mapping to bench_memory.
 """

@@ -3,8 +3,9 @@ startup_bench.exe times kvintra.exe beside the minimal program, of the 64-bit bu
 one. Then, here, the time from Windows key + Home to the flash on the screen beside the minimal program painting on
 the same hot key, and for the 64-bit build the idle CPU from the kernel's exact run times (Wine's own thread times
 count in 10 ms ticks). All the goals come in one block at the end. With "tvs" the same runs on four TVs beside a
-full-HD primary and on the desk above, several desks at once (bench_tvs); with "compare" two trace builds take
-turns on one desk."""
+full-HD primary and on the desk above, several desks at once (bench_tvs); with "compare" trace builds take turns
+on one desk; with "mappings" kvintra's memory is set beside the like-for-like yardstick's by mapping
+(bench_memory)."""
 import os
 import statistics
 import sys
@@ -326,6 +327,9 @@ def desk_worker(preset, screens, prefix, out):
 def main(args):
     if args[:1] == ["compare"]:
         return compare(args[1:])
+    if args[:1] == ["mappings"]:
+        from . import bench_memory
+        return bench_memory.main(args[1:])
     if args[:1] == ["--desk"] and len(args) == 5:  # one desk of the four-TV run (bench_tvs)
         return desk_worker(*args[1:])
     preset = "windows-x86" if "x86" in args else "windows-x64"

@@ -14,6 +14,8 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
   run meanwhile on a desktop of their own.
 - wineprefix-unit2, -unit3, ...: made the same way at each quick test command, for the parts of the in-process
   tests that run beside the first.
+- wineprefix-bench1, -bench2, ...: made the same way at each four-TV benchmark, one for each desk that it
+  measures, since desks measured at the same time need a Wine server each.
 - wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while a test command runs.
 - wineprefix.no-settings-file: the run had no settings file when a test command began; the one that the tests
   leave is removed at its end. Beside the prefix, since a first test command has yet to make the prefix.
