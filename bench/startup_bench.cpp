@@ -1,6 +1,6 @@
 // Start-up benchmark: time to a painted display and peak memory of kvintra.exe beside a minimal Win32
-// program, and where kvintra's start-up time goes, from its trace build; or two trace builds in turns, to
-// see what a change of the start-up saves.
+// program, and where kvintra's start-up time goes, from its trace build; or trace builds in turns, to see
+// what a change of the start-up saves.
 #include "ScreenStrip.h"
 #include "TraceOutput.h"
 #include "tools/winprobe/WindowsOf.h"
@@ -442,7 +442,7 @@ int main(int argc, char** argv) {
         Measure({&minimal, &drawing, &kvintra, &traced, &ordered, &orderedLike});
     const Sample base = Report(minimal, runs[0]);
     const double drawnMiB = MedianOf(runs[1], [](const Sample& s) { return s.PeakMiB; });
-    printf("%-28s %-51s peak working set %5.1f MiB   (median of %zu)\n", drawing.Label, "", drawnMiB,
+    printf("%-28s %-56s peak working set %5.1f MiB   (median of %zu)\n", drawing.Label, "", drawnMiB,
            runs[1].size());
     const Sample ours = Report(kvintra, runs[2]);
     const Sample trace = Report(traced, runs[3]);
@@ -453,7 +453,7 @@ int main(int argc, char** argv) {
         const std::vector<Sample>& order = runs[4 + k];
         orderMs[k] = MedianOf(order, [](const Sample& s) { return s.SettledMs; });
         orderMiB[k] = MedianOf(order, [](const Sample& s) { return s.PeakMiB; });
-        printf("%-28s %-24s settled in place %7.1f ms   peak working set %5.1f MiB   (median of %zu)\n",
+        printf("%-28s %-26s settled in place %7.1f ms   peak working set %5.1f MiB   (median of %zu)\n",
                k ? orderedLike.Label : ordered.Label, "", orderMs[k], orderMiB[k], order.size());
     }
     const double orderFirstMs = MedianOf(runs[4], [](const Sample& s) { return s.FirstSeenMs; });

@@ -93,7 +93,7 @@ class Goal:
         base = shown(self.base, self.unit) if self.base else "%.2f %s" % (self.limit, self.unit)
         verdict = "met" if self.met else "not met"
         judged = ("%5.2fx  goal <= %.2fx  %s" % (self.figure, self.limit, verdict) if self.base else
-                  "%5s   goal <= the limit %s" % ("", verdict))
+                  "%5s   goal <= %s  %s" % ("", shown(self.limit, self.unit), verdict))
         rows = [ROW % (self.what, shown(self.ours, self.unit), base, self.yardstick, judged)]
         for label, value, yardstick in self.aside:
             rows.append(ROW % ("  " + label, "", shown(value, self.unit), yardstick, "%5.2fx" % (self.ours / value)))
@@ -112,7 +112,7 @@ def goals(f):
     """The goals from one desk's figures (startup_bench's names, and idle. and key. from here)."""
     rows = [
         Goal("first painted", "ms", f["first.kvintra"], 1.10, f["first.minimal"], "minimal, its window on the TV",
-             aside=[("beside the primary's", f["first.order"], "minimal order, its window on the primary")]),
+             aside=[("beside the primary's", f["first.order"], "the order's window over the primary")]),
         Goal("settled in place", "ms", f["settled.kvintra"], 1.15, f["settled.order_like"],
              "minimal order like for like",
              aside=[("beside the plain order", f["settled.order"], "minimal order, painted plain there")]),
