@@ -90,7 +90,7 @@ class Goal:
 
     def lines(self):
         """The goal's line and its rows aside, in the columns of GOALS_HEADING."""
-        base = shown(self.base, self.unit) if self.base else "%.2f %s" % (self.limit, self.unit)
+        base = shown(self.base or self.limit, self.unit)
         verdict = "met" if self.met else "not met"
         judged = ("%5.2fx  goal <= %.2fx  %s" % (self.figure, self.limit, verdict) if self.base else
                   "%5s   goal <= %s  %s" % ("", shown(self.limit, self.unit), verdict))
