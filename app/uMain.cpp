@@ -143,10 +143,9 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     MakeTrayMenu();
     BindEvents();
     // The form's own window exists (the hot-key component asked for it), so the scale of its monitor is
-    // known; the controls' windows are made at the first showing, after the display has appeared, and the
-    // icons during the first flash.
+    // known; the controls are laid out, which measures their texts, and their windows made during the first
+    // flash, after the display has appeared, and so are the icons.
     SetDpi(FDpiSource.OfWindow(Handle()));
-    ArrangeControls(0, 0);
 }
 
 std::vector<LaidOutControl> TfrmMain::LaidOutControls() const {
@@ -519,8 +518,10 @@ void TfrmMain::PlaceDisplay() {
         // One move: moved and sized in four steps, the display would be docked and repainted twice.
         display.PlaceAt(plan.Display, plan.Monitor);
         Milestone(smDisplayPlaced);
-        // Painted at once where it lands: left to the loop, its paint would come behind the control panel's.
+        // Painted at once where it lands and put on the screen: left to the loop, its paint would come behind
+        // the control panel's, and under Wine its picture would wait for the panel's controls to be painted.
         display.Update();
+        FlushToScreen();
         if (plan.PanelLeft) {
             SetLeft(*plan.PanelLeft);
         } else if (Visible()) {
@@ -531,7 +532,10 @@ void TfrmMain::PlaceDisplay() {
 }
 
 void TfrmMain::BeforeShow() {
-    if (!FIcons.Loaded()) LoadIcons(); // start-up stopped before its flash
+    if (!FIcons.Loaded()) { // start-up stopped before its flash
+        LoadIcons();
+        ArrangeControls(ClientWidth(), ClientHeight());
+    }
     int index = Screen.MonitorIndexOfWindow(Handle());
     if (index < 0) {
         // The monitor layout changed since the list was taken.

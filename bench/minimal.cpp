@@ -5,10 +5,11 @@
 // life (the floor for the sponsor line); with "--wake" instead, a thread only wakes as often, drawing
 // nothing. With "--hotkey" it paints a band of the window white with a new number in black when Windows key
 // + Home is pressed, as large as the display's number band and its digits, and back in its own colour 400 ms
-// later. With "--order" it takes the steps of
-// kvintra's start-up that must stay, and nothing else: the window shown over the primary monitor, the 400 ms
-// of the first flash, a second window shown, whose first paint moves the first one hidden onto the second
-// monitor and paints it there.
+// later. With "--order" it takes the steps of kvintra's start-up that must stay, and nothing else: the window
+// shown over the primary monitor, the 400 ms of the first flash, a second window shown, whose first paint
+// moves the first one hidden onto the second monitor and paints it there. With "--number" the window on the
+// second monitor (with "--order" once it has moved there) paints a number as the display shows it at rest,
+// in the number band's font at the size the display's rule gives it there: what the display must draw.
 #include <windows.h>
 #include <cstring>
 
@@ -77,33 +78,60 @@ static BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT r, LPARAM data) {
 // "--order": the window that moves at the second window's first paint, and where it goes.
 static HWND orderMoved = nullptr;
 static RECT orderTarget = {};
+static bool orderNumber = false; // "--number": it paints the number once it has moved
 
-// "--hotkey": the band painted white at once on the key, with the count of presses in black in the middle, as
-// the display's number band flashes its new number: Arial bold at the size the display's rule gives the
-// number on this monitor, 280 points at 800 pixels wide, in proportion to the width. The loop's next wait
-// puts it on the screen.
-static int presses = 0;
-static void FlashBand(HWND wnd) {
+// The display's number band on the window: from a tenth of its height down to 84 %, as the design's bands
+// share its 600 rows (57 above the number, 95 below).
+static RECT NumberBand(HWND wnd) {
     RECT band;
     GetClientRect(wnd, &band);
     band.top = band.bottom / 10;
     band.bottom = band.bottom * 84 / 100;
+    return band;
+}
+
+// A number in the middle of the band, as the display's number band draws its digits: Arial bold at the size
+// the display's rule gives the number on this monitor, 280 points at 800 pixels wide, in proportion to the
+// width (the window's and its margin's).
+static void DrawNumber(HDC dc, const RECT& band, const char* number, COLORREF ink, COLORREF paper) {
     const int points = MulDiv(280, band.right + 2, 800);
     HFONT font =
         CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
-    char number[16];
-    const int length = wsprintfA(number, "%d", ++presses);
-    HDC dc = GetDC(wnd);
     HGDIOBJ old = SelectObject(dc, font);
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetTextColor(dc, ink);
+    SetBkColor(dc, paper);
+    RECT box = band;
+    DrawTextA(dc, number, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+static const COLORREF kWindowColour = RGB(10, 20, 30);
+
+// "--hotkey": the band painted white at once on the key, with the count of presses in black in the middle, as
+// the display's number band flashes its new number. The loop's next wait puts it on the screen.
+static int presses = 0;
+static void FlashBand(HWND wnd) {
+    const RECT band = NumberBand(wnd);
+    char number[16];
+    wsprintfA(number, "%d", ++presses);
+    HDC dc = GetDC(wnd);
     SetBkColor(dc, RGB(255, 255, 255));
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &band, "", 0, nullptr);
-    DrawTextA(dc, number, length, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
-    SelectObject(dc, old);
+    DrawNumber(dc, band, number, RGB(0, 0, 0), RGB(255, 255, 255));
     ReleaseDC(wnd, dc);
-    DeleteObject(font);
     SetTimer(wnd, 1, 400, nullptr);
+}
+
+// "--number": the window that paints the number at rest, white on its own colour, at each paint: the "0" of a
+// first start.
+static HWND numberWindow = nullptr;
+static void PaintNumber(HWND wnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(wnd, &ps);
+    DrawNumber(dc, NumberBand(wnd), "0", RGB(255, 255, 255), kWindowColour);
+    EndPaint(wnd, &ps);
 }
 
 static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -119,8 +147,13 @@ static LRESULT CALLBACK Proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ShowWindow(moved, SW_HIDE);
         SetWindowPos(moved, nullptr, orderTarget.left, orderTarget.top, orderTarget.right - orderTarget.left,
                      orderTarget.bottom - orderTarget.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (orderNumber) numberWindow = moved;
         ShowWindow(moved, SW_SHOWNA);
         UpdateWindow(moved);
+    }
+    if (msg == WM_PAINT && wnd == numberWindow) {
+        PaintNumber(wnd);
+        return 0;
     }
     return DefWindowProcA(wnd, msg, wParam, lParam);
 }
@@ -145,7 +178,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = Proc;
     wc.hInstance = instance;
-    wc.hbrBackground = CreateSolidBrush(RGB(10, 20, 30));
+    wc.hbrBackground = CreateSolidBrush(kWindowColour);
     wc.lpszClassName = "MinimalWindow";
     RegisterClassA(&wc);
     const bool full = strstr(cmdLine, "--full") != nullptr;
@@ -154,7 +187,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
     const RECT m = monitors[1].right > monitors[1].left ? monitors[1] : monitors[0];
     const RECT inside = {m.left + 1, m.top + 1, m.right - 1, m.bottom - 1};
     HWND wnd = nullptr;
+    const bool number = strstr(cmdLine, "--number") != nullptr;
     if (strstr(cmdLine, "--order")) {
+        orderNumber = number;
         wnd = ShowInOrder(instance, monitors[0], inside);
     } else {
         wnd = full ? CreateWindowA("MinimalWindow", "Minimal", WS_POPUP, inside.left, inside.top,
@@ -162,6 +197,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int show) {
                                    instance, nullptr)
                    : CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 100, 100, 400, 300,
                                    nullptr, nullptr, instance, nullptr);
+        if (number) numberWindow = wnd;
         ShowWindow(wnd, show);
     }
     tickerKeepsDC = strstr(cmdLine, "--one-dc") != nullptr;

@@ -1,5 +1,6 @@
 // Start-up benchmark: time to a painted display and peak memory of kvintra.exe beside a minimal Win32
-// program, and where kvintra's start-up time goes, from its trace build.
+// program, and where kvintra's start-up time goes, from its trace build; or trace builds in turns, to see
+// what a change of the start-up saves.
 #include "ScreenStrip.h"
 #include "TraceOutput.h"
 #include "tools/winprobe/WindowsOf.h"
@@ -7,6 +8,7 @@
 #include <tlhelp32.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@ struct Target {
     double ProbeX;             // the column of the probes, as a fraction of the width
     std::vector<Probe> Probes; // all must show a painted colour
     double NumberY;            // the middle of the number band, as a fraction of the height, or -1
+    COLORREF NumberRest;       // the band's colour at rest, beside the number's white strokes
     double FlashMs;            // the flash of start-up, if the program has one
     bool Traced;               // writes its start-up milestones to its standard output
 };
@@ -68,10 +71,11 @@ Observation Observe(const Target& t, DWORD pid, double ms) {
     for (const Probe& p : t.Probes)
         if (column.At(p.Y) != p.Painted) o.Painted = false;
     if (t.NumberY < 0) return o;
-    // The number band: white while it flashes; at rest black with white digit strokes across its middle.
+    // The number band: white while it flashes; at rest in its colour with white digit strokes across its
+    // middle.
     const ScreenStrip row(wnd, client, false, t.NumberY);
-    o.Flashing = row.At(t.ProbeX) == RGB(255, 255, 255);
-    const bool resting = row.At(t.ProbeX) == RGB(0, 0, 0) && row.Holds(RGB(255, 255, 255));
+    o.Flashing = t.FlashMs > 0 && row.At(t.ProbeX) == RGB(255, 255, 255);
+    const bool resting = row.At(t.ProbeX) == t.NumberRest && row.Holds(RGB(255, 255, 255));
     if (!o.Flashing && !resting) o.Painted = false;
     return o;
 }
@@ -251,18 +255,18 @@ Sample Report(const Target& t, const std::vector<Sample>& runs) {
     m.FirstMs = MedianOf(runs, [](const Sample& s) { return s.FirstMs; });
     m.SettledMs = MedianOf(runs, [](const Sample& s) { return s.SettledMs; });
     m.PeakMiB = MedianOf(runs, [](const Sample& s) { return s.PeakMiB; });
-    printf("%-14s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median "
+    printf("%-28s first painted %7.1f ms   settled in place %7.1f ms   peak working set %5.1f MiB   (median "
            "of %zu)\n",
            t.Label, m.FirstMs, m.SettledMs, m.PeakMiB, runs.size());
     return m;
 }
 
 // The programs take turns, run after run, so that a slow spell of the machine falls on all of them alike.
-std::vector<std::vector<Sample>> Measure(const std::vector<const Target*>& targets) {
+std::vector<std::vector<Sample>> Measure(const std::vector<const Target*>& targets, int rounds = kRuns) {
     std::vector<std::vector<Sample>> runs(targets.size());
     for (const Target* t : targets)
         RunOnce(*t); // once unmeasured, so that every program finds the same warm caches
-    for (int i = 0; i < kRuns; ++i)
+    for (int i = 0; i < rounds; ++i)
         for (size_t k = 0; k < targets.size(); ++k) {
             Sample s = RunOnce(*targets[k]);
             if (s.FirstSeenMs < 0) {
@@ -278,35 +282,74 @@ constexpr const char* kMilestoneLabels[smMilestoneCount] = {
     "control panel created", "settings restored",   "display created and scaled",    "display shown",
     "first flash done",      "panel's first paint", "display placed on its monitor",
 };
+constexpr const char* kPaintedThere = "display painted there (on the screen)";
 
-void PrintStep(const char* label, double at, double& last, double total) {
-    printf("  %-40s %8.1f %8.1f %6.1f %%\n", label, at, at - last, 100 * (at - last) / total);
-    last = at;
+// Each milestone's median moment over the runs, and last the display painted in place as seen on the screen.
+std::vector<double> MedianMoments(const std::vector<Sample>& runs) {
+    std::vector<double> at;
+    for (int m = 0; m < smMilestoneCount; ++m)
+        at.push_back(MedianOf(runs, [m](const Sample& s) { return s.Milestones[m]; }));
+    at.push_back(MedianOf(runs, [](const Sample& s) { return s.SettledSeenMs; }));
+    return at;
+}
+
+const char* MomentLabel(size_t i) {
+    return i < smMilestoneCount ? kMilestoneLabels[i] : kPaintedThere;
 }
 
 // Each milestone's median over the runs, the step to it from the one before and that step's share of the time
 // to the display painted in place; the last moment is seen on the screen, the others come from the trace.
 void PrintBreakdown(const std::vector<Sample>& runs) {
     if (runs.empty()) return;
-    const double total = MedianOf(runs, [](const Sample& s) { return s.SettledSeenMs; });
+    const std::vector<double> at = MedianMoments(runs);
+    const double total = at.back();
     printf("Where kvintra's start-up goes (its trace build, median of %zu; ms from process start):\n",
            runs.size());
     printf("  %-40s %8s %8s %8s\n", "milestone", "at", "step", "share");
     double last = 0;
-    for (int m = 0; m < smMilestoneCount; ++m)
-        PrintStep(kMilestoneLabels[m], MedianOf(runs, [m](const Sample& s) { return s.Milestones[m]; }), last,
-                  total);
-    PrintStep("display painted there (on the screen)", total, last, total);
+    for (size_t i = 0; i < at.size(); ++i) {
+        printf("  %-40s %8.1f %8.1f %6.1f %%\n", MomentLabel(i), at[i], at[i] - last,
+               100 * (at[i] - last) / total);
+        last = at[i];
+    }
     printf("  Seen on the screen: display visible %.1f, first complete %.1f, at its final place %.1f ms\n",
            MedianOf(runs, [](const Sample& s) { return s.VisibleMs; }),
            MedianOf(runs, [](const Sample& s) { return s.FirstSeenMs; }),
            MedianOf(runs, [](const Sample& s) { return s.PlacedMs; }));
 }
 
-// One figure against its goal, on one line.
-void PrintGoal(const char* what, double figure, const char* unit, double goal) {
-    printf("  %-30s %6.2f%-2s  goal <= %.2f%-2s  %s\n", what, figure, unit, goal, unit,
-           figure <= goal ? "met" : "not met");
+// The builds' steps side by side, and what each one after the first saves on each beside the first.
+void PrintStepsCompared(const std::vector<const Target*>& builds,
+                        const std::vector<std::vector<Sample>>& runs) {
+    std::vector<std::vector<double>> at;
+    for (const std::vector<Sample>& r : runs) {
+        if (r.empty()) return;
+        at.push_back(MedianMoments(r));
+    }
+    printf("Step by step (medians, ms; a step ends at its milestone; saved: beside %s):\n  %-38s",
+           builds[0]->Label, "step to");
+    for (const Target* t : builds)
+        printf(" %9.9s", t->Label);
+    for (size_t k = 1; k < builds.size(); ++k)
+        printf(" %9s", "saved");
+    printf("\n");
+    for (size_t i = 0; i <= at[0].size(); ++i) {
+        const bool whole = i == at[0].size();
+        printf("  %-38s", whole ? "the whole start-up, flash included" : MomentLabel(i));
+        std::vector<double> step;
+        for (const std::vector<double>& m : at)
+            step.push_back(whole ? m.back() : m[i] - (i ? m[i - 1] : 0));
+        for (double v : step)
+            printf(" %9.1f", v);
+        for (size_t k = 1; k < step.size(); ++k)
+            printf(" %9.1f", step[0] - step[k]);
+        printf("\n");
+    }
+}
+
+// A figure for the harness, which composes the goals and the tables: one line each, after the printed ones.
+void PrintFigure(const char* name, double value) {
+    printf("figure %s %.3f\n", name, value);
 }
 
 void PrintIdleCpu(const char* who, const IdleCpu& idle) {
@@ -321,43 +364,103 @@ void PrintIdleCpu(const char* who, const IdleCpu& idle) {
     printf(" of a core\n");
 }
 
+// The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge, where
+// no text reaches.
+Target KvintraTarget(const char* label, const char* exe, bool traced) {
+    const COLORREF band = RGB(45, 45, 45);
+    return {
+        label, exe,          "",       700,   0.003, {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}},
+        0.5,   RGB(0, 0, 0), kFlashMs, traced};
+}
+
+// Trace builds in turns: where each one's start-up goes, and what each after the first saves, step by step.
+// Each is named by its file name.
+int Compare(const std::vector<std::string>& exes, int rounds) {
+    std::vector<std::string> names;
+    for (const std::string& exe : exes) {
+        const size_t slash = exe.find_last_of("\\/"), dot = exe.rfind('.');
+        names.push_back(exe.substr(slash + 1, dot == std::string::npos || dot < slash + 1 ? std::string::npos
+                                                                                          : dot - slash - 1));
+    }
+    std::vector<Target> targets;
+    for (size_t k = 0; k < exes.size(); ++k)
+        targets.push_back(KvintraTarget(names[k].c_str(), exes[k].c_str(), true));
+    std::vector<const Target*> builds;
+    for (const Target& t : targets)
+        builds.push_back(&t);
+    const std::vector<std::vector<Sample>> runs = Measure(builds, rounds);
+    for (size_t k = 0; k < builds.size(); ++k)
+        Report(*builds[k], runs[k]);
+    for (size_t k = 0; k < builds.size(); ++k) {
+        printf("\n%s: ", builds[k]->Label);
+        PrintBreakdown(runs[k]);
+    }
+    printf("\n");
+    PrintStepsCompared(builds, runs);
+    for (const std::vector<Sample>& r : runs)
+        if (r.empty()) return 1;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 5 && strcmp(argv[1], "--compare") == 0)
+        return Compare(std::vector<std::string>(argv + 3, argv + argc), std::max(1, atoi(argv[2])));
     if (argc < 4) {
-        printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe [--no-idle]\n");
+        printf("usage: startup_bench kvintra.exe minimal.exe kvintra_trace.exe [--no-idle]\n"
+               "       startup_bench --compare starts_of_each trace.exe trace.exe [trace.exe ...]\n");
         return 2;
     }
     // The harness reads the idle CPU itself where it can read the kernel's exact times.
     const bool idleHere = !(argc > 4 && strcmp(argv[4], "--no-idle") == 0);
-    // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge,
-    // where no text reaches.
-    const COLORREF band = RGB(45, 45, 45);
-    const std::vector<Probe> bands = {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}};
-    const Target kvintra = {"kvintra", argv[1], "", 700, 0.003, bands, 0.5, kFlashMs, false};
-    Target traced = kvintra;
-    traced.Label = "kvintra trace";
-    traced.Exe = argv[3];
-    traced.Traced = true;
+    const Target kvintra = KvintraTarget("kvintra", argv[1], false);
+    const Target traced = KvintraTarget("kvintra trace", argv[3], true);
     // The yardstick: the minimal program with one window as large as the display, painted top to bottom.
     const COLORREF plain = RGB(10, 20, 30);
-    const Target minimal = {"minimal", argv[2], " --full",
-                            700,       0.003,   {{0.003, plain}, {0.5, plain}, {0.997, plain}},
-                            -1,        0,       false};
-    // The same program taking only the steps of kvintra's start-up that must stay: what its order costs here.
+    const Target minimal = {
+        "minimal", argv[2], " --full", 700,  0.003, {{0.003, plain}, {0.5, plain}, {0.997, plain}},
+        -1,        plain,   0,         false};
+    // Like for like in memory: the window draws what the display must draw at its monitor's size, the number
+    // in the number band's font and a line at the sponsor line's height and font, moved through one DC.
+    Target drawing = minimal;
+    drawing.Label = "minimal like for like";
+    drawing.Arguments = " --full --ticker --one-dc --number";
+    drawing.NumberY = 0.5;
+    // The same program taking only the steps of kvintra's start-up that must stay: what its order costs here,
+    // its window painted plain where it lands, and like for like, with the number the display must draw
+    // there.
     Target ordered = minimal;
     ordered.Label = "minimal order";
     ordered.Arguments = " --full --order";
     ordered.FlashMs = kFlashMs;
-    const std::vector<std::vector<Sample>> runs = Measure({&minimal, &kvintra, &traced, &ordered});
-    const Sample base = Report(minimal, runs[0]), ours = Report(kvintra, runs[1]);
-    Report(traced, runs[2]);
-    const double orderMs = MedianOf(runs[3], [](const Sample& s) { return s.SettledMs; });
-    printf("%-14s %-24s settled in place %7.1f ms   %-27s (median of %zu)\n", ordered.Label, "", orderMs, "",
-           runs[3].size());
+    Target orderedLike = ordered;
+    orderedLike.Label = "minimal order like for like";
+    orderedLike.Arguments = " --full --order --number";
+    orderedLike.NumberY = 0.5;
+    const std::vector<std::vector<Sample>> runs =
+        Measure({&minimal, &drawing, &kvintra, &traced, &ordered, &orderedLike});
+    const Sample base = Report(minimal, runs[0]);
+    const double drawnMiB = MedianOf(runs[1], [](const Sample& s) { return s.PeakMiB; });
+    printf("%-28s %-56s peak working set %5.1f MiB   (median of %zu)\n", drawing.Label, "", drawnMiB,
+           runs[1].size());
+    const Sample ours = Report(kvintra, runs[2]);
+    const Sample trace = Report(traced, runs[3]);
+    // The order's first window over the primary monitor is where kvintra's display first shows, and the
+    // peak of its like-for-like form holds both of the display's sizes, the primary's and then the TV's.
+    double orderMs[2] = {}, orderMiB[2] = {};
+    for (size_t k = 0; k < 2; ++k) {
+        const std::vector<Sample>& order = runs[4 + k];
+        orderMs[k] = MedianOf(order, [](const Sample& s) { return s.SettledMs; });
+        orderMiB[k] = MedianOf(order, [](const Sample& s) { return s.PeakMiB; });
+        printf("%-28s %-26s settled in place %7.1f ms   peak working set %5.1f MiB   (median of %zu)\n",
+               k ? orderedLike.Label : ordered.Label, "", orderMs[k], orderMiB[k], order.size());
+    }
+    const double orderFirstMs = MedianOf(runs[4], [](const Sample& s) { return s.FirstSeenMs; });
+    printf("%-28s first painted %7.1f ms over the primary monitor\n", ordered.Label, orderFirstMs);
     if (base.FirstMs <= 0 || base.PeakMiB <= 0 || ours.FirstMs <= 0) return 1;
     printf("\n");
-    PrintBreakdown(runs[2]);
+    PrintBreakdown(runs[3]);
     IdleCpu idle, floor;
     if (idleHere) {
         printf("\n");
@@ -372,14 +475,22 @@ int main(int argc, char** argv) {
         floor = MeasureIdleCpu(ticker);
         PrintIdleCpu("minimal with the line and one DC kept (the floor)", floor);
     }
-    printf("\nGoals (times and memory beside the minimal program's first paint and peak; CPU the median "
-           "spell; the key the median press):\n");
-    PrintGoal("first painted", ours.FirstMs / base.FirstMs, "x", 1.5);
-    PrintGoal("settled in place", ours.SettledMs / base.FirstMs, "x", 1.5);
-    printf("    the minimal program in kvintra's order: %.2fx\n", orderMs / base.FirstMs);
-    PrintGoal("peak working set", ours.PeakMiB / base.PeakMiB, "x", 1.25);
-    if (!idle.Percents.empty()) PrintGoal("idle CPU with the sponsor line", Median(idle.Percents), " %", 0.5);
-    if (!idle.Percents.empty() && !floor.Percents.empty())
-        PrintGoal("idle CPU beside the floor", Median(idle.Percents) / Median(floor.Percents), "x", 1.1);
+    printf("\n");
+    PrintFigure("first.minimal", base.FirstMs);
+    PrintFigure("first.kvintra", ours.FirstMs);
+    PrintFigure("first.trace", trace.FirstMs);
+    PrintFigure("settled.kvintra", ours.SettledMs);
+    PrintFigure("settled.trace", trace.SettledMs);
+    PrintFigure("settled.order", orderMs[0]);
+    PrintFigure("settled.order_like", orderMs[1]);
+    PrintFigure("first.order", orderFirstMs);
+    PrintFigure("peak.order_like", orderMiB[1]);
+    PrintFigure("peak.minimal", base.PeakMiB);
+    PrintFigure("peak.like", drawnMiB);
+    PrintFigure("peak.kvintra", ours.PeakMiB);
+    if (!idle.Percents.empty() && !floor.Percents.empty()) {
+        PrintFigure("idle.kvintra", Median(idle.Percents));
+        PrintFigure("idle.floor", Median(floor.Percents));
+    }
     return 0;
 }

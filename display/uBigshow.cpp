@@ -115,7 +115,13 @@ void TfrmBigshow::PlaceAt(const TRectBounds& b, const TRectBounds& monitor) {
     const RECT target = {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
     const bool elsewhere = Visible() && MonitorFromRect(&target, MONITOR_DEFAULTTONEAREST) !=
                                             MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST);
-    if (elsewhere) ShowWindow(Handle(), SW_HIDE);
+    if (elsewhere) {
+        // Under Wine the line's thread puts the window's picture on the screen at each step: a step into the
+        // new picture before the bands are painted there would send it half painted, and at a large TV's size
+        // the X server then takes longer over it than the whole paint does.
+        SecretPanel1->HoldStepsUntilPainted();
+        ShowWindow(Handle(), SW_HIDE);
+    }
     {
         // However many steps the layout takes, each band's window moves once, to where it ends up.
         TChildWindowsHold hold(*this);

@@ -59,15 +59,17 @@ void TSecretPanel::Stop() {
 }
 
 namespace {
-// Waits until the stop event is set or the time has come; true when stopped. The wait is one that also
-// watches this thread's message queue: under Wine, only such a wait puts what the thread has drawn on the
-// screen while the user-interface thread sleeps in a flash or a blink. Windows shows the drawing either way.
-bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due) {
+// Waits until the stop event is set or the time has come; true when stopped. Unless told not to show what is
+// drawn, the wait is one that also watches this thread's message queue: under Wine, only such a wait puts
+// what the program has drawn on the screen while the user-interface thread sleeps in a flash or a blink.
+// Windows shows the drawing either way.
+bool WaitForStopOrDue(HANDLE stop, std::chrono::steady_clock::time_point due, bool showDrawn) {
     using namespace std::chrono;
     for (;;) {
         const auto left = duration_cast<milliseconds>(due - steady_clock::now()) + milliseconds(1);
         const DWORD ms = left.count() > 0 ? static_cast<DWORD>(left.count()) : 0;
-        const DWORD woke = MsgWaitForMultipleObjects(1, &stop, FALSE, ms, QS_ALLINPUT);
+        const DWORD woke = showDrawn ? MsgWaitForMultipleObjects(1, &stop, FALSE, ms, QS_ALLINPUT)
+                                     : WaitForSingleObject(stop, ms);
         if (woke == WAIT_OBJECT_0) return true;
         if (woke != WAIT_OBJECT_0 + 1) return false; // the time has come (or the wait failed: step anyway)
         // This thread has no windows; whatever reaches its queue is dropped.
@@ -113,11 +115,13 @@ void TSecretPanel::TimerLoop(HWND wnd) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point due = Clock::now();
     for (;;) {
+        bool held = false;
         {
             std::lock_guard<std::mutex> lock(FLock);
             due = NextStepDue(due, Clock::now(), std::chrono::milliseconds(FInterval));
+            held = FStepsHeld;
         }
-        if (WaitForStopOrDue(FStopEvent.Get(), due)) return;
+        if (WaitForStopOrDue(FStopEvent.Get(), due, !held)) return;
         std::lock_guard<std::mutex> lock(FLock);
         if (FStopping) return;
         if (FStepDCMoved) shared.RenewLocked();
@@ -127,7 +131,7 @@ void TSecretPanel::TimerLoop(HWND wnd) {
 
 void TSecretPanel::StepLocked(HDC dc) {
     FScrollCount = NextScrollCount(FScrollCount, FSpan, FCycled);
-    if (!FStrip) return;
+    if (!FStrip || FStepsHeld) return;
     CopyStripLocked(dc);
     // This thread's drawing may wait in its batch; the step goes out now, not at some later call.
     GdiFlush();
@@ -241,6 +245,7 @@ void TSecretPanel::UpdateStepDC() {
 // BeginPaint is not: it may send the frame's painting, which takes the lock itself.
 void TSecretPanel::PaintContents(HDC dc, const RECT& client) {
     std::lock_guard<std::mutex> lock(FLock);
+    FStepsHeld = false;
     ScopedBrush brush(CreateSolidBrush(Color()));
     FillRect(dc, &client, brush.Get());
     if (FStrip) CopyStripLocked(dc);
@@ -333,4 +338,9 @@ int TSecretPanel::LineHeight() const {
 RECT TSecretPanel::TextArea() const {
     std::lock_guard<std::mutex> lock(FLock);
     return FArea;
+}
+
+void TSecretPanel::HoldStepsUntilPainted() {
+    std::lock_guard<std::mutex> lock(FLock);
+    FStepsHeld = FActive;
 }

@@ -27,6 +27,10 @@ class TSecretPanel : public TPanel {
     void SetInterval(int milliseconds);
     void SetColor(TColor v) override;
 
+    // Until the band is next painted, the steps go on counting but draw nothing, and the thread's waits put
+    // nothing on the screen: for a window that gets a new picture, sent there whole once it is painted.
+    void HoldStepsUntilPainted();
+
     // The working state, as the next step will use it.
     int ScrollCount() const;
     int ScrollSpan() const;
@@ -73,6 +77,7 @@ class TSecretPanel : public TPanel {
     HWND FWnd = nullptr;       // borrowed: the band's own window, which outlives the thread
     HDC FStepDC = nullptr;     // borrowed: the timer thread's DC of that window, while the thread runs
     bool FStepDCMoved = false; // the window moved since the thread got its DC
+    bool FStepsHeld = false;   // until the band's next paint
     int FTextLength = 0;
     // The text drawn once on the band's background, made on the user-interface thread; each step copies its
     // part of it (SponsorLineStepCopy), so the timer thread never reads the font, colours or lines.

@@ -109,9 +109,9 @@ LRESULT TWinControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!IsStock()) PlaceChanged();
         break;
     case WM_NCPAINT:
-        // Without a frame there is nothing outside the client area to paint, and the default handling would
-        // still get a device context for it, each time the window shows.
-        if (!IsStock() && !HasFrame()) return 0;
+        // Without a frame there is nothing outside the client area to paint, whatever the window's class, and
+        // the default handling would still get a device context for it, each time the window shows.
+        if (!HasFrame()) return 0;
         break;
     }
     return DefaultHandler(msg, wParam, lParam);

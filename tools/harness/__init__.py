@@ -22,5 +22,6 @@ By concern:
   (XScreen).
 - fulldisk: a folder of the prefix on a full file system while a program runs (full, can_fill).
 - The black-box tests' fixtures (the desktop, the program, a folder per test) are in tests/conftest.py.
-- The commands' entries, each run as python3 -m harness.<name>: run, bench, soak, and fixtures for CTest.
+- The commands' entries, each run as python3 -m harness.<name>: run, bench, soak, and fixtures for CTest; bench
+  hands its four-TV form to bench_tvs and its memory by mapping to bench_memory.
 """

@@ -12,6 +12,8 @@ What lies in and beside the prefix (build/windows-x64/wineprefix), and why:
   large files are hard links into the prefix, the small ones that Wine rewrites are copies.
 - wineprefix-2, -3, ... and their twins wineprefix-2-twin ...: made the same way at each test run, for the
   suite's other desktops (harness.fixtures); the first desktop has the prefix itself and wineprefix-twin.
+- wineprefix-bench1, -bench2, ...: made the same way at each four-TV benchmark, one for each desk that it
+  measures, since desks measured at the same time need a Wine server each.
 - wineprefix/drive_c/windows/kvintra.ini.set-aside: the run's settings file while the tests run.
 - wineprefix.no-settings-file: the run had no settings file when the tests began; the one that the tests leave
   is removed at their end. Beside the prefix, since a first test run has yet to make the prefix.
