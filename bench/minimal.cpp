@@ -10,6 +10,7 @@
 // moves the first one hidden onto the second monitor and paints it there. With "--number" the window on the
 // second monitor (with "--order" once it has moved there) paints a number as the display shows it at rest,
 // in the number band's font at the size the display's rule gives it there: what the display must draw.
+#include "display/BigshowColours.h"
 #include <windows.h>
 #include <cstring>
 
@@ -49,8 +50,8 @@ static DWORD WINAPI Ticker(LPVOID param) {
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 2 * width, height);
     ReleaseDC(wnd, screen);
     SelectObject(strip, bitmap);
-    SetTextColor(strip, RGB(128, 255, 255));
-    SetBkColor(strip, RGB(55, 55, 55));
+    SetTextColor(strip, kSponsorInk);
+    SetBkColor(strip, kSponsorGrey);
     for (int x = 0; x < 2 * width; x += 20 * points)
         TextOutA(strip, x, 0, "Sponsor line  ", 14);
     HDC kept = tickerKeepsDC ? GetDC(wnd) : nullptr;
@@ -117,9 +118,9 @@ static void FlashBand(HWND wnd) {
     char number[16];
     wsprintfA(number, "%d", ++presses);
     HDC dc = GetDC(wnd);
-    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkColor(dc, kFlashingNumberBack);
     ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &band, "", 0, nullptr);
-    DrawNumber(dc, band, number, RGB(0, 0, 0), RGB(255, 255, 255));
+    DrawNumber(dc, band, number, kFlashingNumberInk, kFlashingNumberBack);
     ReleaseDC(wnd, dc);
     SetTimer(wnd, 1, 400, nullptr);
 }
@@ -130,7 +131,7 @@ static HWND numberWindow = nullptr;
 static void PaintNumber(HWND wnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(wnd, &ps);
-    DrawNumber(dc, NumberBand(wnd), "0", RGB(255, 255, 255), kWindowColour);
+    DrawNumber(dc, NumberBand(wnd), "0", kRestingNumberInk, kWindowColour);
     EndPaint(wnd, &ps);
 }
 

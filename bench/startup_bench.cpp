@@ -3,6 +3,7 @@
 // what a change of the start-up saves.
 #include "ScreenStrip.h"
 #include "TraceOutput.h"
+#include "display/BigshowColours.h"
 #include "tools/winprobe/WindowsOf.h"
 #include <psapi.h>
 #include <tlhelp32.h>
@@ -74,8 +75,8 @@ Observation Observe(const Target& t, DWORD pid, double ms) {
     // The number band: white while it flashes; at rest in its colour with white digit strokes across its
     // middle.
     const ScreenStrip row(wnd, client, false, t.NumberY);
-    o.Flashing = t.FlashMs > 0 && row.At(t.ProbeX) == RGB(255, 255, 255);
-    const bool resting = row.At(t.ProbeX) == t.NumberRest && row.Holds(RGB(255, 255, 255));
+    o.Flashing = t.FlashMs > 0 && row.At(t.ProbeX) == kFlashingNumberBack;
+    const bool resting = row.At(t.ProbeX) == t.NumberRest && row.Holds(kRestingNumberInk);
     if (!o.Flashing && !resting) o.Painted = false;
     return o;
 }
@@ -367,10 +368,11 @@ void PrintIdleCpu(const char* who, const IdleCpu& idle) {
 // The display's bands from the top: hall name, number, label, sponsor line; probed near the left edge, where
 // no text reaches.
 Target KvintraTarget(const char* label, const char* exe, bool traced) {
-    const COLORREF band = RGB(45, 45, 45);
-    return {
-        label, exe,          "",       700,   0.003, {{0.003, band}, {0.9, band}, {0.997, RGB(55, 55, 55)}},
-        0.5,   RGB(0, 0, 0), kFlashMs, traced};
+    return {label,    exe,
+            "",       700,
+            0.003,    {{0.003, kBandGrey}, {0.9, kBandGrey}, {0.997, kSponsorGrey}},
+            0.5,      kRestingNumberBack,
+            kFlashMs, traced};
 }
 
 // Trace builds in turns: where each one's start-up goes, and what each after the first saves, step by step.

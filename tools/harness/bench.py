@@ -13,6 +13,7 @@ import tempfile
 import time
 
 from . import wine
+from .colours import display_colour
 from .console import say
 from .probe import Probe
 from .program import App
@@ -42,8 +43,8 @@ PRESSES, PRESS_ROUNDS = 10, 2
 KEYS = ("Super_L", "Home")
 FLASH_LIMIT_S = 5
 BEFORE_PRESS_S = 0.3  # the band at rest for a moment before each press
-WHITE = (255, 255, 255)
-KVINTRA_REST = (0, 0, 0)  # the number band's corner, where no digit reaches
+FLASHING = display_colour("kFlashingNumberBack")
+KVINTRA_REST = display_colour("kRestingNumberBack")  # the number band's corner, where no digit reaches
 MINIMAL_REST = (10, 20, 30)  # the minimal program's window
 FIGURE = "figure "  # startup_bench's lines for the harness, after its printed ones
 
@@ -138,8 +139,8 @@ def programs(preset):
     """The benchmark (always the 64-bit one: it only watches) and the three programs it starts, relative to the
     source tree, which Wine sees as the current folder."""
     build = "build/%s/" % preset
-    return ["build/windows-x64/startup_bench.exe"] + [build + name for name in
-                                                     ("kvintra.exe", "minimal.exe", "kvintra_trace.exe")]
+    names = ("kvintra.exe", "minimal.exe", "kvintra_trace.exe")
+    return ["build/windows-x64/startup_bench.exe"] + [build + name for name in names]
 
 
 def run_bench_program(args):
@@ -204,7 +205,7 @@ def press_times(screen, point, rest, presses):
         time.sleep(BEFORE_PRESS_S)
         start = screen.press(*KEYS)
         try:
-            while screen.pixel(*point) != WHITE:
+            while screen.pixel(*point) != FLASHING:
                 if time.monotonic() - start > FLASH_LIMIT_S:
                     raise AssertionError("no flash at %d, %d within %d s of the keys" % (point + (FLASH_LIMIT_S,)))
                 time.sleep(0.0002)
@@ -257,8 +258,8 @@ def report_key_to_flash(build, desk):
           % PRESSES)
     print("  %-40s %s" % ("kvintra", spread(ours)))
     print("  %-40s %s" % ("minimal painting on the same hot key", spread(base)))
-    print("  each press, kvintra: %s; minimal: %s" % (" ".join("%.1f" % t for t in ours),
-                                                    " ".join("%.1f" % t for t in base)))
+    each = [" ".join("%.1f" % t for t in times) for times in (ours, base)]
+    print("  each press, kvintra: %s; minimal: %s" % tuple(each))
     return {"key.kvintra": statistics.median(ours), "key.minimal": statistics.median(base)}
 
 
