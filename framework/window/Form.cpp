@@ -56,13 +56,20 @@ void TForm::CreateParams(TCreateParams& params) {
 }
 
 int TForm::ClientWidth() const {
+    if (OwnWindowHeld()) return Width() - FHeldFrame.cx;
     if (FClientWidth >= 0) return FClientWidth;
     return Width();
 }
 
 int TForm::ClientHeight() const {
+    if (OwnWindowHeld()) return Height() - FHeldFrame.cy;
     if (FClientHeight >= 0) return FClientHeight;
     return Height();
+}
+
+void TForm::HoldWindow() {
+    FHeldFrame = {Width() - ClientWidth(), Height() - ClientHeight()};
+    TWinControl::HoldWindow();
 }
 
 void TForm::SetClientSize(int width, int height) {

@@ -39,6 +39,8 @@ class TForm : public TWinControl {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientSize(int width, int height);
+    // The frame stays as the window has it: while held, the client area follows the bounds written.
+    void HoldWindow() override;
 
     // Called just before the form goes from hidden to shown, and just after.
     virtual void BeforeShow() {}
@@ -68,6 +70,7 @@ class TForm : public TWinControl {
     bool FDestroyed = false;
     bool FDestroyHandlerRan = false;
     int FClientWidth = -1, FClientHeight = -1;
+    SIZE FHeldFrame = {}; // outer less client size, as the hold began
 };
 
 // Makes a form owned by another component and runs its creation, as forms made at run time are made.

@@ -6,6 +6,7 @@
 #include "framework/controls/Panel.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -116,9 +117,34 @@ RECT WindowBoundsInParent(TWinControl* c) {
     return r;
 }
 
+// A form that counts the sizes its window is given.
+class CountingForm : public TForm {
+  public:
+    using TForm::TForm;
+    int Sizes = 0;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_SIZE) ++Sizes;
+        return TForm::HandleMessage(msg, wParam, lParam);
+    }
+};
+
 // However many steps a layout takes while the children are held, each child's window moves once, to the
-// bounds the docking ends up with.
-TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) {
+// bounds the docking ends up with; and so does the form's own window when it is held as well, its client area
+// following the bounds inside its frame meanwhile.
+class HeldWindows : public testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        form = new CountingForm(nullptr);
+        form->SetBounds(100, 100, 300, 200);
+    }
+    void TearDown() override { form->Free(); }
+    CountingForm* form = nullptr;
+};
+
+TEST_P(HeldWindows, TakeTheirFinalBoundsOnceWhenTheHoldEnds) {
+    const bool formHeld = GetParam();
     std::vector<CountingBand*> bands;
     for (TAlign align : {alTop, alClient, alBottom}) {
         auto* band = new CountingBand(form);
@@ -130,10 +156,17 @@ TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) 
     form->Show();
     PumpPending();
     const RECT before = WindowBoundsInParent(bands[1]);
+    RECT formBefore;
+    GetWindowRect(form->Handle(), &formBefore);
+    const int frameHeight = form->Height() - form->ClientHeight();
+    ASSERT_GT(frameHeight, 0) << "a form with a caption";
+    form->Sizes = 0;
     for (CountingBand* band : bands)
         band->Sizes = 0;
     {
         TChildWindowsHold hold(*form);
+        std::optional<TWindowHold> formHold;
+        if (formHeld) formHold.emplace(*form);
         for (int width : {400, 250, 320}) {
             form->SetBounds(100, 100, width, 240);
             bands[0]->SetHeight(width / 10);
@@ -141,8 +174,17 @@ TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) 
         }
         const RECT during = WindowBoundsInParent(bands[1]);
         EXPECT_TRUE(EqualRect(&during, &before)) << "the number band's window moved during the hold";
-        EXPECT_EQ(bands[1]->Height(), form->ClientHeight() - 32 - 40) << "the objects follow at once";
+        EXPECT_EQ(bands[1]->Height(), 240 - frameHeight - 32 - 40) << "the objects follow at once";
+        RECT formDuring;
+        GetWindowRect(form->Handle(), &formDuring);
+        EXPECT_EQ(EqualRect(&formDuring, &formBefore), formHeld) << "the form's window during the hold";
     }
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, form->ClientWidth());
+    EXPECT_EQ(client.bottom, form->ClientHeight());
+    EXPECT_EQ(form->ClientHeight(), 240 - frameHeight);
+    EXPECT_EQ(form->Sizes, formHeld ? 1 : 3);
     for (CountingBand* band : bands) {
         const RECT r = WindowBoundsInParent(band);
         EXPECT_EQ(r.left, band->Left());
@@ -152,6 +194,11 @@ TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) 
         EXPECT_EQ(band->Sizes, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ChildrenOrFormAsWell, HeldWindows, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FormAsWell" : "ChildrenOnly";
+                         });
 
 // The caption's place was old background before: painting around the caption and then the caption itself
 // must cover it all.
