@@ -290,6 +290,7 @@ void TfrmMain::FinishStartUp() {
     CheckHotKeyDuplicates();
     // The controls' windows, which the first showing would make: made now, they cost no time of their own.
     CreateChildHandles();
+    if (DuringFirstFlash) DuringFirstFlash();
 }
 
 void TfrmMain::RestoreStoredSettings() {
