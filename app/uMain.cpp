@@ -132,6 +132,8 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
+    // Its first paint places the display: the showing before it should be short.
+    EraseWhenPainted = true;
     SetColor(GetSysColor(COLOR_BTNFACE));
     Font().SetName(kMainFontName);
     // The designed place is on the primary monitor, at its scale.

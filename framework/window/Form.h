@@ -28,6 +28,9 @@ class TForm : public TWinControl {
     TBorderStyle BorderStyle = bsSizeable;
     bool MaximizeBox = true;
     bool ToolWindow = false; // no task-bar entry of its own
+    // Shown without the erase that the showing does at once, window by window: each is erased as it is
+    // painted. Under Wine that erase costs a device context per control and paints nothing of a stock one.
+    bool EraseWhenPainted = false;
 
     void SetVisible(bool v) override;
     void ShowWithCommand(int cmd);

@@ -117,18 +117,61 @@ RECT WindowBoundsInParent(TWinControl* c) {
     return r;
 }
 
-// A form that counts the sizes its window is given.
+// A form that counts the sizes its window is given and its showings.
 class CountingForm : public TForm {
   public:
     using TForm::TForm;
-    int Sizes = 0;
+    int Sizes = 0, Showings = 0;
 
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
         if (msg == WM_SIZE) ++Sizes;
+        if (msg == WM_SHOWWINDOW && wParam) ++Showings;
         return TForm::HandleMessage(msg, wParam, lParam);
     }
 };
+
+// An edit that counts the erases of its background.
+class CountingEdit : public TEdit {
+  public:
+    using TEdit::TEdit;
+    int Erases = 0;
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_ERASEBKGND) ++Erases;
+        return TEdit::HandleMessage(msg, wParam, lParam);
+    }
+};
+
+// The showing erases the controls at once, or, when the form asks for it, leaves each to its paint; either
+// way the form is told it shows, comes to the front active, and every control is erased before the loop
+// waits again.
+class FormShowing : public testing::TestWithParam<bool> {};
+
+TEST_P(FormShowing, ErasesTheControlsAtOnceOrWhenTheyArePainted) {
+    const bool whenPainted = GetParam();
+    auto* form = new CountingForm(nullptr);
+    form->SetBounds(100, 100, 300, 200);
+    form->EraseWhenPainted = whenPainted;
+    auto* edit = new CountingEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 10, 120, 24);
+    form->Show();
+    EXPECT_EQ(edit->Erases, whenPainted ? 0 : 1) << "in the showing";
+    EXPECT_EQ(form->Showings, 1);
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), form->Handle()) << "in front";
+    PumpPending();
+    EXPECT_EQ(edit->Erases, 1) << "after the paints";
+    form->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrWhenPainted, FormShowing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WhenPainted" : "AtOnce";
+                         });
 
 // However many steps a layout takes while the children are held, each child's window moves once, to the
 // bounds the docking ends up with; and so does the form's own window when it is held as well, its client area
