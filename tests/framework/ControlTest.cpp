@@ -6,6 +6,7 @@
 #include "framework/controls/Panel.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -97,18 +98,20 @@ std::vector<COLORREF> BandPixels(TPanel* band) {
     return pixels;
 }
 
-// A band that counts the sizes its window is given.
-class CountingBand : public TPanel {
+// A control of kind C that counts the messages its window gets, by message.
+template <class C> class Counting : public C {
   public:
-    using TPanel::TPanel;
-    int Sizes = 0;
+    using C::C;
+    std::map<UINT, int> Got;
 
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_SIZE) ++Sizes;
-        return TPanel::HandleMessage(msg, wParam, lParam);
+        ++Got[msg];
+        return C::HandleMessage(msg, wParam, lParam);
     }
 };
+using CountingBand = Counting<TPanel>;
+using CountingForm = Counting<TForm>;
 
 RECT WindowBoundsInParent(TWinControl* c) {
     RECT r;
@@ -116,33 +119,6 @@ RECT WindowBoundsInParent(TWinControl* c) {
     MapWindowPoints(HWND_DESKTOP, GetParent(c->Handle()), reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
-
-// A form that counts the sizes its window is given and its showings.
-class CountingForm : public TForm {
-  public:
-    using TForm::TForm;
-    int Sizes = 0, Showings = 0;
-
-  protected:
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_SIZE) ++Sizes;
-        if (msg == WM_SHOWWINDOW && wParam) ++Showings;
-        return TForm::HandleMessage(msg, wParam, lParam);
-    }
-};
-
-// An edit that counts the erases of its background.
-class CountingEdit : public TEdit {
-  public:
-    using TEdit::TEdit;
-    int Erases = 0;
-
-  protected:
-    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_ERASEBKGND) ++Erases;
-        return TEdit::HandleMessage(msg, wParam, lParam);
-    }
-};
 
 // The showing erases the controls at once, or, when the form asks for it, leaves each to its paint; either
 // way the form is told it shows, comes to the front active, and every control is erased before the loop
@@ -154,17 +130,17 @@ TEST_P(FormShowing, ErasesTheControlsAtOnceOrWhenTheyArePainted) {
     auto* form = new CountingForm(nullptr);
     form->SetBounds(100, 100, 300, 200);
     form->EraseWhenPainted = whenPainted;
-    auto* edit = new CountingEdit(form);
+    auto* edit = new Counting<TEdit>(form);
     edit->SetParent(form);
     edit->SetBounds(10, 10, 120, 24);
     form->Show();
-    EXPECT_EQ(edit->Erases, whenPainted ? 0 : 1) << "in the showing";
-    EXPECT_EQ(form->Showings, 1);
+    EXPECT_EQ(edit->Got[WM_ERASEBKGND], whenPainted ? 0 : 1) << "in the showing";
+    EXPECT_EQ(form->Got[WM_SHOWWINDOW], 1);
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), form->Handle()) << "in front";
     PumpPending();
-    EXPECT_EQ(edit->Erases, 1) << "after the paints";
+    EXPECT_EQ(edit->Got[WM_ERASEBKGND], 1) << "after the paints";
     form->Free();
 }
 
@@ -203,9 +179,9 @@ TEST_P(HeldWindows, TakeTheirFinalBoundsOnceWhenTheHoldEnds) {
     GetWindowRect(form->Handle(), &formBefore);
     const int frameHeight = form->Height() - form->ClientHeight();
     ASSERT_GT(frameHeight, 0) << "a form with a caption";
-    form->Sizes = 0;
+    form->Got.clear();
     for (CountingBand* band : bands)
-        band->Sizes = 0;
+        band->Got.clear();
     {
         TChildWindowsHold hold(*form);
         std::optional<TWindowHold> formHold;
@@ -227,14 +203,14 @@ TEST_P(HeldWindows, TakeTheirFinalBoundsOnceWhenTheHoldEnds) {
     EXPECT_EQ(client.right, form->ClientWidth());
     EXPECT_EQ(client.bottom, form->ClientHeight());
     EXPECT_EQ(form->ClientHeight(), 240 - frameHeight);
-    EXPECT_EQ(form->Sizes, formHeld ? 1 : 3);
+    EXPECT_EQ(form->Got[WM_SIZE], formHeld ? 1 : 3);
     for (CountingBand* band : bands) {
         const RECT r = WindowBoundsInParent(band);
         EXPECT_EQ(r.left, band->Left());
         EXPECT_EQ(r.top, band->Top());
         EXPECT_EQ(r.right - r.left, band->Width());
         EXPECT_EQ(r.bottom - r.top, band->Height());
-        EXPECT_EQ(band->Sizes, 1);
+        EXPECT_EQ(band->Got[WM_SIZE], 1);
     }
 }
 
