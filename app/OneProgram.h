@@ -48,6 +48,7 @@ class TOneProgram final : NonCopyable, TWindowTarget {
     // on this thread, in the message queue's order; one that arrives while it does not is refused, so that
     // the second start runs once this copy has ended. Throws when Windows refuses the window that listens.
     void Listen(std::function<void()> onShowRequest, std::function<bool()> takesRequests = nullptr);
+    bool Listening() const { return FWindow.Handle() != nullptr; }
     void StopListening();
 
   private:

@@ -12,10 +12,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     TOneProgram oneProgram;
     if (!oneProgram.ClaimOrHandOver()) return 0;
     TApplication application;
-    application.CreateForm(frmMain);
     // A second start asks for what the tray's "Visa kontrollpanel" does, queued behind whatever runs; once
     // "Avsluta" has been given it is refused, and that start runs when this copy has ended.
-    oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); }, [] { return !AllowClose; });
+    const auto listen = [&oneProgram] {
+        oneProgram.Listen([] { frmMain->Visakontrollpanel1Click(nullptr); }, [] { return !AllowClose; });
+    };
+    // The listening window is made during the first flash, whose 400 ms hold up the panel anyway.
+    application.CreateForm(frmMain, [&listen](TfrmMain& form) { form.DuringFirstFlash = listen; });
+    // A start-up that stopped before the end of its flash listens from here.
+    if (!oneProgram.Listening()) listen();
     application.Run();
     oneProgram.StopListening();
     application.DestroyMainForm();

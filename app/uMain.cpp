@@ -132,6 +132,8 @@ TfrmMain::TfrmMain(TComponent* AOwner, TDpiSource dpiSource)
     SetName("frmMain");
     SetCaption(kMainCaption);
     MaximizeBox = false;
+    // Its first paint places the display: the showing before it should be short.
+    EraseWhenPainted = true;
     SetColor(GetSysColor(COLOR_BTNFACE));
     Font().SetName(kMainFontName);
     // The designed place is on the primary monitor, at its scale.
@@ -290,6 +292,7 @@ void TfrmMain::FinishStartUp() {
     CheckHotKeyDuplicates();
     // The controls' windows, which the first showing would make: made now, they cost no time of their own.
     CreateChildHandles();
+    if (DuringFirstFlash) DuringFirstFlash();
 }
 
 void TfrmMain::RestoreStoredSettings() {

@@ -59,6 +59,10 @@ class TfrmMain : public TForm {
     TMenuItem* Vebtorp1;
     TMenuItem* cKvintra1;
 
+    // What the program still has to set up before the panel shows, outside the panel: run once, last in the
+    // first number flash, whose time it then costs nothing.
+    std::function<void()> DuringFirstFlash;
+
     void FormCreate(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormDestroy(TObject* Sender);

@@ -123,8 +123,10 @@ void TfrmBigshow::PlaceAt(const TRectBounds& b, const TRectBounds& monitor) {
         ShowWindow(Handle(), SW_HIDE);
     }
     {
-        // However many steps the layout takes, each band's window moves once, to where it ends up.
-        TChildWindowsHold hold(*this);
+        // However many steps the layout takes (the design size, its height, its width, its place), the
+        // window and each band's window move once, to where they end up: the window first, then its bands.
+        TChildWindowsHold bands(*this);
+        TWindowHold window(*this);
         if (!FScaledFor || FScaledFor->cx != monitor.Width || FScaledFor->cy != monitor.Height)
             ScaleToScreenSize(monitor.Width, monitor.Height);
         SetBounds(b.Left, b.Top, b.Width, b.Height);

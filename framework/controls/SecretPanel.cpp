@@ -155,20 +155,33 @@ void TSecretPanel::Recalculate() {
     RecalculateLocked();
 }
 
+// Under Wine a window's DC costs a round trip to the X server: it is got only to measure or to draw anew.
 void TSecretPanel::RecalculateLocked() {
-    ScopedWindowDC dc(FWnd);
-    {
-        ScopedSelect font(dc.Get(), Font().Handle());
-        TEXTMETRICA tm = {};
-        GetTextMetricsA(dc.Get(), &tm);
-        FLineHeight = tm.tmHeight + tm.tmExternalLeading;
+    std::optional<ScopedWindowDC> dc;
+    auto reference = [&] {
+        if (!dc) dc.emplace(FWnd);
+        return dc->Get();
+    };
+    const StripSource source = {FLines, Font().Name(), Font().Height(), Font().Bold(), FDirection};
+    if (FMeasuredFor != source) {
+        {
+            ScopedSelect font(reference(), Font().Handle());
+            TEXTMETRICA tm = {};
+            GetTextMetricsA(reference(), &tm);
+            FLineHeight = tm.tmHeight + tm.tmExternalLeading;
+        }
+        FTextLength = MeasureTextLocked(reference());
+        FMeasuredFor = source;
     }
     RECT client = {};
     GetClientRect(FWnd, &client);
     FArea = SponsorLineTextArea(client, FLineHeight, FDirection);
-    FTextLength = MeasureTextLocked(dc.Get());
     FSpan = SponsorLineScrollSpan(FTextLength, FArea, FDirection);
-    DrawStripLocked(dc.Get());
+    const StripLook look = {source, Font().Color(), Color(), StripSizeLocked()};
+    if (!FStrip || FStripLook != look) {
+        DrawStripLocked(reference());
+        FStripLook = look;
+    }
     // A step redraws only around the text's new place: wherever the text was shown before is painted anew.
     InvalidateRect(FWnd, nullptr, TRUE);
 }
@@ -191,12 +204,16 @@ int TSecretPanel::MeasureTextLocked(HDC dc) {
 
 // The strip: the text's box across the whole area (along the movement as long as the text, then one pixel of
 // background), the text drawn in it as a step would draw it at the area's leading edge.
+SIZE TSecretPanel::StripSizeLocked() const {
+    if (FDirection == sdHorizontal) return {FTextLength + 1, FArea.bottom - FArea.top};
+    return {WidthOf(FArea), FTextLength + 1};
+}
+
 void TSecretPanel::DrawStripLocked(HDC reference) {
     FStrip.reset();
     if (IsEmptyArea(FArea)) return;
     const bool horizontal = FDirection == sdHorizontal;
-    const int width = horizontal ? FTextLength + 1 : WidthOf(FArea);
-    const int height = horizontal ? FArea.bottom - FArea.top : FTextLength + 1;
+    const auto [width, height] = StripSizeLocked();
     FStrip = std::make_unique<OffscreenBitmap>(reference, width, height);
     HDC dc = FStrip->DC();
     const RECT all = {0, 0, width, height};

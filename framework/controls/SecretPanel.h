@@ -6,6 +6,7 @@
 #include "framework/controls/SponsorLineSteps.h"
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,6 +51,26 @@ class TSecretPanel : public TPanel {
     void Stop();
     void Recalculate();
     void RecalculateLocked();
+    // What the line's measures and the strip are made from: when only the band's width changes (a monitor of
+    // another width and the same height), they stand as they are.
+    struct StripSource {
+        std::vector<std::string> Lines;
+        std::string FontName;
+        int FontHeight;
+        bool Bold;
+        TScrollDirection Direction;
+        bool operator==(const StripSource&) const = default;
+    };
+    struct StripLook {
+        StripSource Source;
+        TColor Ink, Back;
+        SIZE Size;
+        bool operator==(const StripLook& o) const {
+            return Source == o.Source && Ink == o.Ink && Back == o.Back && Size.cx == o.Size.cx &&
+                   Size.cy == o.Size.cy;
+        }
+    };
+    SIZE StripSizeLocked() const;
     void DrawStripLocked(HDC reference);
     void CopyStripLocked(HDC dc);
     int MeasureTextLocked(HDC dc);
@@ -79,6 +100,8 @@ class TSecretPanel : public TPanel {
     bool FStepDCMoved = false; // the window moved since the thread got its DC
     bool FStepsHeld = false;   // until the band's next paint
     int FTextLength = 0;
+    std::optional<StripSource> FMeasuredFor; // what FLineHeight and FTextLength were measured for
+    std::optional<StripLook> FStripLook;     // what FStrip was drawn for
     // The text drawn once on the band's background, made on the user-interface thread; each step copies its
     // part of it (SponsorLineStepCopy), so the timer thread never reads the font, colours or lines.
     std::unique_ptr<OffscreenBitmap> FStrip;

@@ -19,8 +19,13 @@ class TApplication {
     // Constructs the form, stores it in ref before its creation handler runs, and makes the first one the
     // main form.
     template <class F> void CreateForm(F*& ref) {
+        CreateForm(ref, [](F&) {});
+    }
+    // The same, with `prepare` run on the form between its construction and its creation handler.
+    template <class F, class Prepare> void CreateForm(F*& ref, Prepare prepare) {
         ref = new F(nullptr);
         if (!FMainForm) SetMainForm(ref);
+        prepare(*ref);
         ref->AfterConstruction();
     }
     TForm* MainForm() const { return FMainForm; }

@@ -193,13 +193,27 @@ void TWinControl::ReleaseChildWindows() {
     FChildWindowsHeld = false;
     for (TWinControl* child : FControls) {
         if (!child->Wnd()) continue;
-        RECT r;
-        GetWindowRect(child->Wnd(), &r);
-        MapWindowPoints(HWND_DESKTOP, Wnd(), reinterpret_cast<POINT*>(&r), 2);
-        const bool resized = r.right - r.left != child->FWidth || r.bottom - r.top != child->FHeight;
-        if (resized || r.left != child->FLeft || r.top != child->FTop) child->MoveWindowToBounds(resized);
+        child->TakeHeldBounds();
         child->HoldReleased();
     }
+}
+
+void TWinControl::HoldWindow() {
+    FWindowHeld = true;
+}
+
+void TWinControl::ReleaseWindow() {
+    FWindowHeld = false;
+    if (Wnd()) TakeHeldBounds();
+}
+
+void TWinControl::TakeHeldBounds() {
+    RECT r;
+    GetWindowRect(Wnd(), &r);
+    if (!IsTopLevel() && GetParent(Wnd()))
+        MapWindowPoints(HWND_DESKTOP, GetParent(Wnd()), reinterpret_cast<POINT*>(&r), 2);
+    const bool resized = r.right - r.left != FWidth || r.bottom - r.top != FHeight;
+    if (resized || r.left != FLeft || r.top != FTop) MoveWindowToBounds(resized);
 }
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {

@@ -79,6 +79,10 @@ class TWinControl : public TComponent, public TWindowTarget {
     // objects only, and each window takes its final bounds once, when the hold ends.
     void HoldChildWindows();
     void ReleaseChildWindows();
+    // While held, the control's own window stays where it is, in the same way: it takes its final bounds
+    // once, when the hold ends, and is not resized on its way there.
+    virtual void HoldWindow();
+    void ReleaseWindow();
 
     // A notification (WM_COMMAND code) that the parent received from this control's window.
     virtual void CommandNotify(WORD code) { (void)code; }
@@ -98,8 +102,10 @@ class TWinControl : public TComponent, public TWindowTarget {
     virtual void HoldReleased() {}
     // This window, or a window it lies in, moved, changed size, showed or hid; passed on to the children.
     virtual void PlaceChanged();
-    // Bounds and fonts written now reach the window only when the parent's hold ends.
-    bool WindowHeld() const { return FParent && FParent->FChildWindowsHeld; }
+    // Bounds and fonts written now reach the window only when the hold ends (its own or its parent's).
+    bool WindowHeld() const { return FWindowHeld || (FParent && FParent->FChildWindowsHeld); }
+    // Held by a hold of its own (HoldWindow), not by its parent's.
+    bool OwnWindowHeld() const { return FWindowHeld; }
     // Moves the window without docking the siblings again (used by docking itself).
     void SetBoundsRaw(int left, int top, int width, int height);
     // Records the visibility without showing or hiding the window (forms show it themselves).
@@ -119,6 +125,8 @@ class TWinControl : public TComponent, public TWindowTarget {
     void FollowNewSize();
     // The window at the bounds the object holds.
     void MoveWindowToBounds(bool resized);
+    // After a hold: the window to the bounds the object holds, where they differ.
+    void TakeHeldBounds();
     bool HasFrame() const;
 
     TBoundWindow FOwnWindow{*this}; // a window of our own class
@@ -136,6 +144,7 @@ class TWinControl : public TComponent, public TWindowTarget {
     bool FEnabled = true;
     bool FAligning = false;
     bool FChildWindowsHeld = false;
+    bool FWindowHeld = false;
 };
 
 // Holds a control's children's windows for a scope (see HoldChildWindows).
@@ -143,6 +152,16 @@ class TChildWindowsHold : NonCopyable {
   public:
     explicit TChildWindowsHold(TWinControl& control) : FControl(control) { FControl.HoldChildWindows(); }
     ~TChildWindowsHold() { FControl.ReleaseChildWindows(); }
+
+  private:
+    TWinControl& FControl;
+};
+
+// Holds a control's own window for a scope (see HoldWindow).
+class TWindowHold : NonCopyable {
+  public:
+    explicit TWindowHold(TWinControl& control) : FControl(control) { FControl.HoldWindow(); }
+    ~TWindowHold() { FControl.ReleaseWindow(); }
 
   private:
     TWinControl& FControl;

@@ -56,13 +56,20 @@ void TForm::CreateParams(TCreateParams& params) {
 }
 
 int TForm::ClientWidth() const {
+    if (OwnWindowHeld()) return Width() - FHeldFrame.cx;
     if (FClientWidth >= 0) return FClientWidth;
     return Width();
 }
 
 int TForm::ClientHeight() const {
+    if (OwnWindowHeld()) return Height() - FHeldFrame.cy;
     if (FClientHeight >= 0) return FClientHeight;
     return Height();
+}
+
+void TForm::HoldWindow() {
+    FHeldFrame = {Width() - ClientWidth(), Height() - ClientHeight()};
+    TWinControl::HoldWindow();
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -95,7 +102,14 @@ void TForm::ShowWithCommand(int cmd) {
     SetVisibleFlag(show);
     // The controls' windows are made at the latest here; until then a form may have only its own window.
     if (show) CreateChildHandles();
-    if (show || HandleAllocated()) ShowWindow(Handle(), cmd);
+    if (appearing && cmd == SW_SHOW && EraseWhenPainted) {
+        // What ShowWindow does for the command, the erase left out.
+        SendMessageA(Handle(), WM_SHOWWINDOW, TRUE, 0);
+        SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_DEFERERASE);
+    } else if (show || HandleAllocated()) {
+        ShowWindow(Handle(), cmd);
+    }
     if (appearing) AfterShow();
 }
 

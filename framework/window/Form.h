@@ -28,6 +28,9 @@ class TForm : public TWinControl {
     TBorderStyle BorderStyle = bsSizeable;
     bool MaximizeBox = true;
     bool ToolWindow = false; // no task-bar entry of its own
+    // Shown without the erase that the showing does at once, window by window: each is erased as it is
+    // painted. Under Wine that erase costs a device context per control and paints nothing of a stock one.
+    bool EraseWhenPainted = false;
 
     void SetVisible(bool v) override;
     void ShowWithCommand(int cmd);
@@ -39,6 +42,8 @@ class TForm : public TWinControl {
     int ClientWidth() const override;
     int ClientHeight() const override;
     void SetClientSize(int width, int height);
+    // The frame stays as the window has it: while held, the client area follows the bounds written.
+    void HoldWindow() override;
 
     // Called just before the form goes from hidden to shown, and just after.
     virtual void BeforeShow() {}
@@ -68,6 +73,7 @@ class TForm : public TWinControl {
     bool FDestroyed = false;
     bool FDestroyHandlerRan = false;
     int FClientWidth = -1, FClientHeight = -1;
+    SIZE FHeldFrame = {}; // outer less client size, as the hold began
 };
 
 // Makes a form owned by another component and runs its creation, as forms made at run time are made.

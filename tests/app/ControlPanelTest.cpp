@@ -121,6 +121,28 @@ TEST(ControlPanelStartUp, TheWholeDisplayShowsDuringTheFirstFlash) {
     RemoveSettingsFile();
 }
 
+// The program's own set-up outside the panel (the listening for a second start) costs no time of its own.
+TEST(ControlPanelStartUp, WhatIsLeftOutsideThePanelRunsOnceInsideTheFirstFlash) {
+    RemoveSettingsFile();
+    frmMain = new TfrmMain(nullptr);
+    frmMain->SetMainForm(true);
+    int runs = 0, hotKeys = 0;
+    TColor numberBack = 0;
+    frmMain->DuringFirstFlash = [&] {
+        ++runs;
+        numberBack = frmBigshow->pnSiffra->Color();
+        hotKeys = frmMain->ZoHK->HotKeys()->Count();
+    };
+    frmMain->AfterConstruction();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(numberBack, kFlashingNumberBack) << "inside the flash";
+    EXPECT_EQ(hotKeys, 2) << "after the rest of start-up";
+    frmMain->RxSpinEdit1->SetValue(3);
+    EXPECT_EQ(runs, 1) << "a later flash runs it no more";
+    frmMain->Free();
+    RemoveSettingsFile();
+}
+
 TEST(ControlPanelBeforeDisplay, HandlersDoNothingWhileTheDisplayDoesNotExist) {
     frmMain = new TfrmMain(nullptr); // built, but its creation handler has not run
     ASSERT_EQ(frmBigshow, nullptr);

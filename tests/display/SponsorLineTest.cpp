@@ -205,6 +205,28 @@ TEST(SponsorLine, APlacementOntoAnotherSizeMeasuresTheLineAgainAndKeepsThePass) 
     display->Free();
 }
 
+// The line's strip is kept when only the band's width changes (as on a monitor of the same height), and drawn
+// anew in the band's new ink or background.
+TEST(SponsorLine, ItsStripTakesNewColoursAndOutlivesAWidthChange) {
+    auto* display = CreateOwnedForm<TfrmBigshow>(nullptr);
+    display->Show();
+    TSecretPanel* band = display->SecretPanel1;
+    ASSERT_TRUE(PumpUntil([&] { return band->ScrollCount() >= 30; })); // the text well inside
+    auto painted = [&](TColor c) {
+        const uint32_t rgb = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        const Shot shot = Capture(band->Handle(), true);
+        return std::count(shot.pixels.begin(), shot.pixels.end(), rgb) > 0;
+    };
+    display->SetWidth(display->Width() - 2);
+    EXPECT_TRUE(painted(kSponsorInk)) << "the text after a width change";
+    band->Font().SetColor(RGB(255, 0, 0));
+    EXPECT_TRUE(painted(RGB(255, 0, 0))) << "the new ink";
+    band->SetColor(RGB(0, 0, 255));
+    EXPECT_TRUE(painted(RGB(0, 0, 255))) << "the new background";
+    EXPECT_TRUE(painted(RGB(255, 0, 0))) << "the ink on it";
+    display->Free();
+}
+
 // A band painted anew (uncovered, or after a change) shows the text where it is, not background until the
 // next step brings it back.
 TEST(SponsorLine, ItsOwnPaintingShowsTheTextWhereTheLastStepPutIt) {

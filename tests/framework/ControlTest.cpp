@@ -6,6 +6,8 @@
 #include "framework/controls/Panel.h"
 #include "tests/support/Pump.h"
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -96,18 +98,20 @@ std::vector<COLORREF> BandPixels(TPanel* band) {
     return pixels;
 }
 
-// A band that counts the sizes its window is given.
-class CountingBand : public TPanel {
+// A control of kind C that counts the messages its window gets, by message.
+template <class C> class Counting : public C {
   public:
-    using TPanel::TPanel;
-    int Sizes = 0;
+    using C::C;
+    std::map<UINT, int> Got;
 
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_SIZE) ++Sizes;
-        return TPanel::HandleMessage(msg, wParam, lParam);
+        ++Got[msg];
+        return C::HandleMessage(msg, wParam, lParam);
     }
 };
+using CountingBand = Counting<TPanel>;
+using CountingForm = Counting<TForm>;
 
 RECT WindowBoundsInParent(TWinControl* c) {
     RECT r;
@@ -116,9 +120,50 @@ RECT WindowBoundsInParent(TWinControl* c) {
     return r;
 }
 
+// The showing erases the controls at once, or, when the form asks for it, leaves each to its paint; either
+// way the form is told it shows, comes to the front active, and every control is erased before the loop
+// waits again.
+class FormShowing : public testing::TestWithParam<bool> {};
+
+TEST_P(FormShowing, ErasesTheControlsAtOnceOrWhenTheyArePainted) {
+    const bool whenPainted = GetParam();
+    auto* form = new CountingForm(nullptr);
+    form->SetBounds(100, 100, 300, 200);
+    form->EraseWhenPainted = whenPainted;
+    auto* edit = new Counting<TEdit>(form);
+    edit->SetParent(form);
+    edit->SetBounds(10, 10, 120, 24);
+    form->Show();
+    EXPECT_EQ(edit->Got[WM_ERASEBKGND], whenPainted ? 0 : 1) << "in the showing";
+    EXPECT_EQ(form->Got[WM_SHOWWINDOW], 1);
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), form->Handle()) << "in front";
+    PumpPending();
+    EXPECT_EQ(edit->Got[WM_ERASEBKGND], 1) << "after the paints";
+    form->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrWhenPainted, FormShowing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WhenPainted" : "AtOnce";
+                         });
+
 // However many steps a layout takes while the children are held, each child's window moves once, to the
-// bounds the docking ends up with.
-TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) {
+// bounds the docking ends up with; and so does the form's own window when it is held as well, its client area
+// following the bounds inside its frame meanwhile.
+class HeldWindows : public testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        form = new CountingForm(nullptr);
+        form->SetBounds(100, 100, 300, 200);
+    }
+    void TearDown() override { form->Free(); }
+    CountingForm* form = nullptr;
+};
+
+TEST_P(HeldWindows, TakeTheirFinalBoundsOnceWhenTheHoldEnds) {
+    const bool formHeld = GetParam();
     std::vector<CountingBand*> bands;
     for (TAlign align : {alTop, alClient, alBottom}) {
         auto* band = new CountingBand(form);
@@ -130,10 +175,17 @@ TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) 
     form->Show();
     PumpPending();
     const RECT before = WindowBoundsInParent(bands[1]);
+    RECT formBefore;
+    GetWindowRect(form->Handle(), &formBefore);
+    const int frameHeight = form->Height() - form->ClientHeight();
+    ASSERT_GT(frameHeight, 0) << "a form with a caption";
+    form->Got.clear();
     for (CountingBand* band : bands)
-        band->Sizes = 0;
+        band->Got.clear();
     {
         TChildWindowsHold hold(*form);
+        std::optional<TWindowHold> formHold;
+        if (formHeld) formHold.emplace(*form);
         for (int width : {400, 250, 320}) {
             form->SetBounds(100, 100, width, 240);
             bands[0]->SetHeight(width / 10);
@@ -141,17 +193,31 @@ TEST_F(ControlWindows, HeldChildWindowsTakeTheirFinalBoundsOnceWhenTheHoldEnds) 
         }
         const RECT during = WindowBoundsInParent(bands[1]);
         EXPECT_TRUE(EqualRect(&during, &before)) << "the number band's window moved during the hold";
-        EXPECT_EQ(bands[1]->Height(), form->ClientHeight() - 32 - 40) << "the objects follow at once";
+        EXPECT_EQ(bands[1]->Height(), 240 - frameHeight - 32 - 40) << "the objects follow at once";
+        RECT formDuring;
+        GetWindowRect(form->Handle(), &formDuring);
+        EXPECT_EQ(EqualRect(&formDuring, &formBefore), formHeld) << "the form's window during the hold";
     }
+    RECT client;
+    GetClientRect(form->Handle(), &client);
+    EXPECT_EQ(client.right, form->ClientWidth());
+    EXPECT_EQ(client.bottom, form->ClientHeight());
+    EXPECT_EQ(form->ClientHeight(), 240 - frameHeight);
+    EXPECT_EQ(form->Got[WM_SIZE], formHeld ? 1 : 3);
     for (CountingBand* band : bands) {
         const RECT r = WindowBoundsInParent(band);
         EXPECT_EQ(r.left, band->Left());
         EXPECT_EQ(r.top, band->Top());
         EXPECT_EQ(r.right - r.left, band->Width());
         EXPECT_EQ(r.bottom - r.top, band->Height());
-        EXPECT_EQ(band->Sizes, 1);
+        EXPECT_EQ(band->Got[WM_SIZE], 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ChildrenOrFormAsWell, HeldWindows, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FormAsWell" : "ChildrenOnly";
+                         });
 
 // The caption's place was old background before: painting around the caption and then the caption itself
 // must cover it all.
