@@ -87,9 +87,12 @@ void TFormStorage::RestoreProp(const TIniFile& ini, const TStoredProp& entry) {
 void TFormStorage::SaveSettings() {
     TIniFile ini(IniFileName, Files);
     ini.WriteString(IniSection, kVersionKey, std::to_string(Version));
-    for (size_t i = 0; i < FBound.size(); ++i)
-        SaveProp(ini, FBound[i]);
-    const std::vector<std::string> saved = StoredValues();
+    std::vector<std::string> saved;
+    for (const TStoredProp& entry : FBound) {
+        std::string key, value;
+        if (StoredPair(entry, key, value)) ini.WriteString(IniSection, key, value);
+        saved.push_back(value);
+    }
     ini.UpdateFile();
     FKept = saved;
 }
@@ -101,16 +104,17 @@ bool TFormStorage::Modified() const {
 std::vector<std::string> TFormStorage::StoredValues() const {
     std::vector<std::string> values;
     for (const TStoredProp& entry : FBound) {
-        TPropInfo prop;
-        values.push_back(FindUsableProp(entry.Component, entry.PropName, prop)
-                             ? StoredText(CurrentValueText(prop))
-                             : std::string());
+        std::string key, value;
+        StoredPair(entry, key, value);
+        values.push_back(value);
     }
     return values;
 }
 
-void TFormStorage::SaveProp(TIniFile& ini, const TStoredProp& entry) {
+bool TFormStorage::StoredPair(const TStoredProp& entry, std::string& key, std::string& value) const {
     TPropInfo prop;
-    if (!FindUsableProp(entry.Component, entry.PropName, prop)) return;
-    ini.WriteString(IniSection, StoredKey(*entry.Component, prop), StoredText(CurrentValueText(prop)));
+    if (!FindUsableProp(entry.Component, entry.PropName, prop)) return false;
+    key = StoredKey(*entry.Component, prop);
+    value = StoredText(CurrentValueText(prop));
+    return true;
 }

@@ -42,8 +42,9 @@ class TFormStorage : public TComponent {
     };
     void BindStoredProps();
     void RestoreProp(const TIniFile& ini, const TStoredProp& entry);
-    void SaveProp(TIniFile& ini, const TStoredProp& entry);
-    // The bound fields' values as they are written.
+    // The key and the text that a save writes for the entry; false where it has no usable property.
+    bool StoredPair(const TStoredProp& entry, std::string& key, std::string& value) const;
+    // The bound fields' values as they are written (empty for an entry without a usable property).
     std::vector<std::string> StoredValues() const;
     std::vector<TStoredProp> FBound;
     std::vector<std::string> FKept; // the values as last restored or saved
