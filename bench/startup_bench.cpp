@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int kRuns = 10;
+// Starts of each program: with fewer, a median moves from run to run by more than a goal's margin.
+constexpr int kRuns = 20;
 constexpr double kFlashMs = 400;   // the first number flash of start-up, not counted in the goals' times
 constexpr double kWatchMs = 1500;  // how long a run is watched after its first complete paint
 constexpr double kSettleMs = 500;  // then a pause before the peak memory is read

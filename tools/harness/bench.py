@@ -267,7 +267,7 @@ def measure_desk(preset, desk):
     """Every figure of one desk, its rows printed on the way; None if start-up could not be measured."""
     exact = preset == "windows-x64"
     build = os.path.join(ROOT, "build", preset)
-    say("Measuring start-up on the %s: six programs started ten times each in turns (four to five minutes)"
+    say("Measuring start-up on the %s: six programs started twenty times each in turns (eight to nine minutes)"
         % desk.name())
     code, figures = run_bench_program(programs(preset) + (["--no-idle"] if exact else []))
     if code != 0:

@@ -19,7 +19,7 @@ DESKS = [bench.DESK] + [(PRIMARY, tv) for tv in TVS]
 # with fewer, desks that run at once would slow each other's starts unevenly.
 CORES_PER_DESK = 3
 READY_LIMIT_S = 300  # for a desk's desktop and Wine to come up, the prefix's copy included
-DESK_MINUTES = 8  # one desk's run, about
+DESK_MINUTES = 12  # one desk's run, about
 
 
 def copy_of_prefix(k):
