@@ -1,6 +1,6 @@
 """The suite's desktops under CTest: its fixtures start and stop them, and CTest hands each test one of them.
 
-The build tree lists its desktops in desktops.json, CTest's resource spec (tests/CMakeLists.txt writes it). A
+The build tree lists its desktops in desktops.json, CTest's resource file (tests/CMakeLists.txt writes it). A
 test that needs a desktop asks for one (RESOURCE_GROUPS desktops:1), so CTest runs at most that many such tests
 at once, each alone on its desktop, and tells it which one (CTEST_RESOURCE_GROUP_0_DESKTOPS=id:2,slots:1);
 harness.on_desktop then runs the test in that desktop's environment. A desktop is a virtual two-monitor desktop
@@ -28,7 +28,7 @@ from .console import say
 from .desktop import DISPLAY_OFFSET, TWO_MONITORS, VirtualDesktop
 from .tree import BUILD, PREFIX
 
-SPEC = os.path.join(BUILD, "desktops.json")
+RESOURCES = os.path.join(BUILD, "desktops.json")
 STATE = os.path.join(BUILD, "desktops")
 # What CTest tells a test about the desktop it holds, and what the test's environment then says.
 ALLOCATED = "CTEST_RESOURCE_GROUP_0_DESKTOPS"
@@ -38,7 +38,7 @@ FIRST_DISPLAY, DISPLAYS_APART = 40, 100
 
 
 def desktop_ids():
-    with open(SPEC) as f:
+    with open(RESOURCES) as f:
         return [d["id"] for d in json.load(f)["local"][0]["desktops"]]
 
 

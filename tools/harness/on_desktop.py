@@ -22,7 +22,7 @@ def environment(command):
     if LISTING in command:
         return fixtures.listing_environment()
     return ("No desktop was given to this test: run it through CTest in the build tree, which hands out the "
-            "desktops listed in %s (ctest --preset windows-x64, docs/testing.md)" % fixtures.SPEC)
+            "desktops listed in %s (ctest --preset windows-x64, docs/testing.md)" % fixtures.RESOURCES)
 
 
 def main(command):
