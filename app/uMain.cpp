@@ -352,7 +352,7 @@ void TfrmMain::SaveStoredSettings() {
 
 void TfrmMain::SaveSoon() {
     // Before the display exists the fields only take what the file holds.
-    if (frmBigshow) Timer1->Restart();
+    if (frmBigshow) Timer1->SetEnabled(true); // the second counts from this change
 }
 
 void TfrmMain::Timer1Timer(TObject*) {

@@ -17,11 +17,6 @@ void TTimer::SetEnabled(bool value) {
     Apply();
 }
 
-void TTimer::Restart() {
-    FEnabled = true;
-    Apply();
-}
-
 // SetTimer on a running timer of the same window and identifier starts its interval again.
 void TTimer::Apply() {
     if (!FEnabled) {

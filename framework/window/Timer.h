@@ -12,9 +12,8 @@ class TTimer : public TComponent, TWindowTarget {
     unsigned Interval() const { return FInterval; }
     void SetInterval(unsigned ms);
     bool Enabled() const { return FEnabled; }
+    // Enabling counts the interval anew from now, also where the timer already runs.
     void SetEnabled(bool value);
-    // Counts the interval anew from now, and enables the timer.
-    void Restart();
 
     TNotifyEvent OnTimer;
 
