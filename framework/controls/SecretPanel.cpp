@@ -155,22 +155,18 @@ void TSecretPanel::Recalculate() {
     RecalculateLocked();
 }
 
-// Under Wine a window's DC costs a round trip to the X server: it is got only to measure or to draw anew.
+// Measured and drawn in memory: under Wine a window's DC would cost a round trip to the X server.
 void TSecretPanel::RecalculateLocked() {
-    std::optional<ScopedWindowDC> dc;
-    auto reference = [&] {
-        if (!dc) dc.emplace(FWnd);
-        return dc->Get();
-    };
     const StripSource source = {FLines, Font().Name(), Font().Height(), Font().Bold(), FDirection};
     if (FMeasuredFor != source) {
+        const ScopedMemoryDC dc(nullptr);
         {
-            ScopedSelect font(reference(), Font().Handle());
+            ScopedSelect font(dc.Get(), Font().Handle());
             TEXTMETRICA tm = {};
-            GetTextMetricsA(reference(), &tm);
+            GetTextMetricsA(dc.Get(), &tm);
             FLineHeight = tm.tmHeight + tm.tmExternalLeading;
         }
-        FTextLength = MeasureTextLocked(reference());
+        FTextLength = MeasureTextLocked(dc.Get());
         FMeasuredFor = source;
     }
     RECT client = {};
@@ -179,7 +175,7 @@ void TSecretPanel::RecalculateLocked() {
     FSpan = SponsorLineScrollSpan(FTextLength, FArea, FDirection);
     const StripLook look = {source, Font().Color(), Color(), StripSizeLocked()};
     if (!FStrip || FStripLook != look) {
-        DrawStripLocked(reference());
+        DrawStripLocked();
         FStripLook = look;
     }
     // A step redraws only around the text's new place: wherever the text was shown before is painted anew.
@@ -209,12 +205,12 @@ SIZE TSecretPanel::StripSizeLocked() const {
     return {WidthOf(FArea), FTextLength + 1};
 }
 
-void TSecretPanel::DrawStripLocked(HDC reference) {
+void TSecretPanel::DrawStripLocked() {
     FStrip.reset();
     if (IsEmptyArea(FArea)) return;
     const bool horizontal = FDirection == sdHorizontal;
     const auto [width, height] = StripSizeLocked();
-    FStrip = std::make_unique<OffscreenBitmap>(reference, width, height);
+    FStrip = std::make_unique<OffscreenBitmap>(width, height);
     HDC dc = FStrip->DC();
     const RECT all = {0, 0, width, height};
     ScopedBrush brush(CreateSolidBrush(Color()));

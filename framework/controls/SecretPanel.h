@@ -71,7 +71,7 @@ class TSecretPanel : public TPanel {
         }
     };
     SIZE StripSizeLocked() const;
-    void DrawStripLocked(HDC reference);
+    void DrawStripLocked();
     void CopyStripLocked(HDC dc);
     int MeasureTextLocked(HDC dc);
     std::string HorizontalText() const;

@@ -75,12 +75,24 @@ class ScopedMemoryDC : NonCopyable {
     HDC FDC;
 };
 
-// A memory DC with a compatible bitmap of a given size, for drawing away from the screen.
+// A 32-bit top-down bitmap that a memory DC can draw into; bits, if asked for, gets its pixels.
+inline HBITMAP CreateTopDownBitmap(HDC dc, int width, int height, void** bits = nullptr) {
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(info.bmiHeader)};
+    info.bmiHeader.biWidth = width > 0 ? width : 1;
+    info.bmiHeader.biHeight = -(height > 0 ? height : 1); // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* unused = nullptr;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits ? bits : &unused, nullptr, 0);
+}
+
+// A memory DC with a 32-bit bitmap of a given size, for drawing away from the screen. Neither asks anything
+// of a window: under Wine a window's DC costs a round trip to the X server.
 class OffscreenBitmap : NonCopyable {
   public:
-    OffscreenBitmap(HDC reference, int width, int height)
-        : FDC(reference),
-          FBitmap(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1)),
+    OffscreenBitmap(int width, int height)
+        : FDC(nullptr), FBitmap(CreateTopDownBitmap(FDC.Get(), width, height)),
           FSelect(FDC.Get(), FBitmap.Get()) {}
     ~OffscreenBitmap() = default;
     HDC DC() const { return FDC.Get(); }

@@ -13,16 +13,10 @@ struct InkBox {
 // A bitmap of the given size selected into a memory DC, its pixels readable as 0x00RRGGBB.
 class InkCanvas : NonCopyable {
   public:
-    InkCanvas(int width, int height) : FWidth(width), FHeight(height), FDC(nullptr) {
-        BITMAPINFO info = {};
-        info.bmiHeader = {sizeof(info.bmiHeader)};
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height; // top-down rows
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        FBitmap.Reset(CreateDIBSection(FDC.Get(), &info, DIB_RGB_COLORS, &FBits, nullptr, 0));
-        FOld = SelectObject(FDC.Get(), FBitmap.Get());
-    }
+    InkCanvas(int width, int height)
+        : FWidth(width), FHeight(height), FDC(nullptr),
+          FBitmap(CreateTopDownBitmap(FDC.Get(), width, height, &FBits)),
+          FOld(SelectObject(FDC.Get(), FBitmap.Get())) {}
     ~InkCanvas() { SelectObject(FDC.Get(), FOld); }
     HDC DC() const { return FDC.Get(); }
 
@@ -48,8 +42,8 @@ class InkCanvas : NonCopyable {
 
   private:
     int FWidth, FHeight;
+    void* FBits = nullptr; // before the bitmap, whose making sets it
     ScopedMemoryDC FDC;
     ScopedBitmap FBitmap;
-    void* FBits = nullptr;
     HGDIOBJ FOld = nullptr;
 };
