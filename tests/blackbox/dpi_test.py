@@ -31,10 +31,13 @@ def read_scale(key):
 
 
 def write_scale(key, dpi):
+    """Sets the value, or deletes it for None; a refused write fails here, not later as a wrong scale."""
     if dpi is None:
-        wine_tool("reg", "delete", key, "/v", "LogPixels", "/f")
+        args = ["delete", key, "/v", "LogPixels", "/f"]
     else:
-        wine_tool("reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f")
+        args = ["add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"]
+    code = wine.run("reg", *args, timeout=120)
+    assert code == 0, "reg %s: exit code %d" % (" ".join(args), code)
 
 
 def set_scale(values):
