@@ -15,12 +15,10 @@ class ScreenStrip {
                         column ? 0 : static_cast<int>(at * (client.bottom - 1))};
         ClientToScreen(wnd, &origin);
         const int w = column ? 1 : FLength, h = column ? FLength : 1;
-        BITMAPINFO bi = {};
-        bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
         void* bits = nullptr;
         ScopedWindowDC screen(nullptr);
         ScopedMemoryDC mem(screen.Get());
-        ScopedBitmap bitmap(CreateDIBSection(screen.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+        ScopedBitmap bitmap(CreateTopDownBitmap(screen.Get(), w, h, &bits));
         if (!bits) return;
         {
             ScopedSelect select(mem.Get(), bitmap.Get());

@@ -34,16 +34,9 @@ Shot Capture(HWND wnd, bool painted) {
     Shot shot;
     shot.width = client.right;
     shot.height = client.bottom;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = shot.width;
-    bi.bmiHeader.biHeight = -shot.height; // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     ScopedWindowDC dc(wnd);
     void* bits = nullptr;
-    ScopedBitmap dib(CreateDIBSection(dc.Get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ScopedBitmap dib(CreateTopDownBitmap(dc.Get(), shot.width, shot.height, &bits));
     ScopedMemoryDC memory(dc.Get());
     {
         ScopedSelect select(memory.Get(), dib.Get());

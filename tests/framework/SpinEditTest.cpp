@@ -120,14 +120,8 @@ TEST_F(SpinEditTest, WritingTheSameTextFiresNothing) {
 
 // The field's window as it was painted, read back from its window: one colour per pixel, row by row.
 std::vector<COLORREF> PaintedPixels(HWND wnd, int width, int height) {
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(info.bmiHeader)};
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    ScopedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ScopedBitmap bitmap(CreateTopDownBitmap(nullptr, width, height, &bits));
     ScopedMemoryDC memory(nullptr);
     {
         ScopedSelect select(memory.Get(), bitmap.Get());
